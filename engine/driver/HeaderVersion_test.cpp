@@ -1,0 +1,45 @@
+#include "driver/HeaderVersion.h"
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "io/FileEx.h"
+
+namespace quillon {
+namespace {
+
+TEST(ReadHeaderVersion, TakesTheFirstLineOnlyWhenItIsAPlausibleHeader) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* expected;
+  } cases[] = {
+      {"plain", "%PDF-1.7\r\n1 0 obj", "1.7"},
+      {"lower case and extra text", "%pdf-1.3 extra\n", "1.3 extra"},
+      {"blanks around", " \t%PDF-1.5  \n", "1.5"},
+      {"no line break", "%PDF-2.0", "2.0"},
+      {"ends at NUL", std::string("%PDF-1.6\0xyz", 12), "1.6"},
+      {"mark only", "%PDF-\n", ""},
+      {"too short", "%PD", ""},
+      {"not at the start", "x%PDF-1.4\n", ""},
+      {"blank line first", "  \n%PDF-1.4\n", ""},
+      {"empty file", "", ""},
+      {"32 bytes kept", "%PDF-" + std::string(32, '9') + "\n", "99999999999999999999999999999999"},
+      {"33 bytes are damage", "%PDF-" + std::string(33, '9') + "\n", ""},
+      {"binary after the mark", "%PDF-1.4\xE2\xE3\n", ""},
+      {"tab inside", "%PDF-1.4\t5\n", ""},
+      {"trailing blanks do not count", "%PDF-1.4" + std::string(100, ' ') + "\n", "1.4"},
+  };
+  testing::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::WriteFile(dir / "h.pdf", c.bytes);
+    CFileEx source;
+    CFileException error;
+    ASSERT_TRUE(source.Open(testing::ToUtf16((dir / "h.pdf").string()), CFile::modeRead, &error));
+    EXPECT_EQ(testing::ToUtf8(ReadHeaderVersion(source).c_str()), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,87 @@
+#include "driver/Repairer.h"
+
+#include <cstring>
+#include <new>
+
+#include "driver/HeaderVersion.h"
+#include "driver/TempFileName.h"
+#include "io/Exceptions.h"
+#include "io/FileEx.h"
+#include "io/Text.h"
+#include "model/PDFFile.h"
+#include "model/PDFObject.h"
+#include "output/Catalog.h"
+#include "output/Writer.h"
+#include "parse/ParsePDF.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int32_t kHighestVersionIndex = 7;  // "1.0".."1.7"
+
+// The file-name part of a path: the text after its last "/".
+std::u16string BareFileName(const std::u16string& strPath) {
+  size_t nSlash = strPath.rfind(u'/');
+  return nSlash == std::u16string::npos ? strPath : strPath.substr(nSlash + 1);
+}
+
+}  // namespace
+
+int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16string& strSource) {
+  CFileEx source;
+  CFile output;
+  CFileException error;
+  CPDFFile file(this);
+
+  if (pOptions != nullptr) {
+    g_wLangId = pOptions->langId;
+    auto nIndex = static_cast<uint32_t>(pOptions->versionIndex);
+    m_options.m_strVersion =
+        nIndex <= kHighestVersionIndex ? u"1." + Utf8ToUtf16(std::to_string(nIndex)) : std::u16string(u"1.4");
+  }
+
+  SendProgress(0);
+  int32_t nResult = 0;
+  try {
+    SendText(CB_STARTED, strSource);
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+      std::u16string strText =
+          error.m_cause == CFileException::sharingViolation
+              ? FormatTemplate(LoadMessage(IDS_SHARE_VIOLATION), BareFileName(error.m_strFileName))
+              : FormatExceptionMessage(error, IDS_CANNOT_OPEN_SOURCE);
+      SendText(CB_ERROR, strText);
+      SendText(CB_ALERT, strText);
+    } else {
+      std::u16string strOutput = MakeTempFileName(u"QLN", u".pdf");
+      if (!output.Open(strOutput, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
+        SendText(CB_ERROR, FormatExceptionMessage(error, IDS_CANNOT_CREATE_FILE));
+      } else {
+        g_nObjectSerial = 1;
+        std::u16string strVersion = ReadHeaderVersion(source);
+        if (strVersion.empty()) strVersion = m_options.m_strVersion;
+        if (ParsePDF(source, file) > 0) {
+          CPDFDict* pCatalog = FindOrCreateCatalog(file);
+          CPDFDict* pInfo = CreateInfoDict(file);
+          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output);
+        }
+        output.Close();
+      }
+      SendText(CB_OUTPUT_FILE, strOutput);
+      source.Close();
+    }
+  } catch (const CException& e) {
+    nResult = 0;
+    SendText(CB_ERROR, FormatExceptionMessage(e, IDS_GENERAL_ERROR));
+  } catch (const std::bad_alloc&) {
+    nResult = 0;
+    SendText(CB_ERROR, FormatExceptionMessage(CMemoryException(), IDS_GENERAL_ERROR));
+  } catch (...) {
+    nResult = 0;
+    SendMessageText(*this, CB_ERROR, IDS_UNKNOWN_ERROR);
+  }
+  SendProgress(100);
+  return nResult;
+}
+
+}  // namespace quillon

@@ -1,0 +1,68 @@
+// CFileEx: the reader of a damaged source file.
+//
+// It keeps a logical position of its own, serves small reads from two
+// 4096-byte windows, reads the disk in whole sectors and turns every sector
+// that the system cannot read into zero bytes instead of failing, so a repair
+// goes on past a bad spot and every later byte keeps its position.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "io/File.h"
+
+namespace quillon {
+
+class CFileEx : public CFile {
+ public:
+  static constexpr uint32_t kHalfSize = 4096;          // one window, and the unit of direct reads
+  static constexpr uint32_t kDefaultSectorSize = 512;  // when the volume does not tell
+
+  CFileEx();
+  ~CFileEx() override;
+
+  uint64_t GetPosition() const override { return m_nPosition; }
+  bool Open(const std::u16string& strPath, unsigned nOpenFlags, CFileException* pError) override;
+  CFile* Duplicate() const override;
+  uint64_t Seek(int64_t nOffset, SeekPosition nFrom) override;
+  void SetLength(uint64_t nLength) override;
+  size_t Read(void* pBuffer, size_t nCount) override;
+  void Write(const void* pBuffer, size_t nCount) override;
+  void LockRange(uint64_t nPosition, uint64_t nCount) override;
+  void UnlockRange(uint64_t nPosition, uint64_t nCount) override;
+  void Abort() override;
+  void Flush() override;
+  void Close() override;
+
+  uint32_t GetSectorSize() const { return m_nSectorSize; }
+
+ protected:
+  // The one system read of a segment at a file offset: the seam through which
+  // tests make chosen sectors unreadable. Returns -1 with errno set on failure.
+  virtual ssize_t SystemRead(void* pBuffer, size_t nCount, uint64_t nOffset);
+  // Bytes per sector of the volume holding the open file; 0 when unknown.
+  virtual uint32_t QuerySectorSize() const;
+
+ private:
+  struct Window {
+    uint8_t* pData = nullptr;
+    uint32_t nCapacity = 0;
+    uint64_t nStart = 0;
+    uint32_t nLength = 0;
+    bool IsUsable() const { return pData != nullptr && nCapacity != 0 && nLength > 0; }
+    bool Holds(uint64_t nPos) const { return IsUsable() && nStart <= nPos && nPos < nStart + nLength; }
+  };
+
+  size_t ReadWindow();
+  size_t ReadSectors(uint8_t* pTarget, size_t nCount);
+
+  uint64_t m_nPosition = 0;
+  std::unique_ptr<uint8_t[]> m_pBlock;
+  Window m_window[2];
+  uint32_t m_nHalfSize = kHalfSize;
+  uint32_t m_nSectorSize = kDefaultSectorSize;
+};
+
+}  // namespace quillon

@@ -1,0 +1,64 @@
+// CPDFObjectMap: every indirect object parsed from the source, filed by
+// object key (generation << 32 | number). Nothing filed is ever dropped: all
+// copies of a number pair stay in file order, references resolve to the last.
+//
+// 199999 buckets, allocated once at construction (and again on the first Add
+// after RemoveAll); hash = object number >> 4, so objects are visited in
+// blocks of sixteen numbers, each block's keys most recently first-filed
+// first. The map owns its copies arrays and, through them, the objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/ObjectArray.h"
+
+namespace quillon {
+
+class CPDFObject;
+
+class CPDFObjectMap {
+ public:
+  static constexpr uint32_t kBuckets = 199999;  // sized for files of hundreds of thousands of objects
+
+  CPDFObjectMap();
+  CPDFObjectMap(const CPDFObjectMap&) = delete;
+  CPDFObjectMap& operator=(const CPDFObjectMap&) = delete;
+  virtual ~CPDFObjectMap();
+
+  // Files a parsed indirect object (ignores null); a new key goes to the
+  // front of its bucket, a later copy of a known key never moves it. Takes
+  // ownership of pObject, also when it throws.
+  void Add(uint64_t nKey, CPDFObject* pObject);
+  // The copies array filed under the pair, or null.
+  CPDFObjectArray* Lookup(uint32_t nNum, uint32_t nGen) const;
+  // Deletes every copies array and object; m_nObjects becomes 0.
+  void RemoveAll();
+  // Number of distinct keys.
+  size_t GetCount() const { return m_nKeys; }
+
+  // Calls f(uint64_t key, CPDFObjectArray& copies) in iteration order.
+  template <class F>
+  void ForEach(F&& f) const {
+    if (!m_pBuckets) return;
+    for (uint32_t i = 0; i < kBuckets; ++i)
+      for (const Node* p = m_pBuckets[i]; p != nullptr; p = p->pNext) f(p->nKey, *p->pCopies);
+  }
+
+  int32_t m_nObjects = 0;  // objects added since the last RemoveAll, copies included
+
+ private:
+  struct Node {
+    uint64_t nKey;
+    std::unique_ptr<CPDFObjectArray> pCopies;
+    Node* pNext;
+  };
+
+  static uint32_t BucketOf(uint32_t nNum) { return (nNum >> 4) % kBuckets; }
+  Node* FindNode(uint64_t nKey) const;
+
+  std::unique_ptr<Node*[]> m_pBuckets;
+  size_t m_nKeys = 0;
+};
+
+}  // namespace quillon

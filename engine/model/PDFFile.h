@@ -1,0 +1,51 @@
+// CPDFFile: the document of one repair - the parsed objects, the type map
+// built from them, and the objects that reconstruction creates.
+#pragma once
+
+#include <string>
+
+#include "model/ObjectArray.h"
+#include "model/ObjectMap.h"
+#include "model/TextHashMap.h"
+
+namespace quillon {
+
+class CRepairer;
+
+// A non-owning list of copies arrays that belong to the object map.
+class CPDFObjectTypeArray : public std::vector<CPDFObjectArray*> {};
+
+// Type name ("/Page", "/Catalog", or empty text) to the copies arrays whose
+// last copy has that type, in the object map's order. Owns the type arrays,
+// never the copies arrays they list. Same hash and order as a dictionary.
+class CPDFObjectTypeMap {
+ public:
+  CPDFObjectTypeMap() = default;
+  ~CPDFObjectTypeMap() { RemoveAll(); }
+  CPDFObjectTypeArray* Lookup(const std::u16string& strType) const;
+  CPDFObjectTypeArray& GetOrCreate(const std::u16string& strType);
+  void RemoveAll();
+
+ private:
+  CTextHashMap<CPDFObjectTypeArray*> m_map;
+};
+
+class CPDFFile {
+ public:
+  explicit CPDFFile(CRepairer* pRepairer) : m_pRepairer(pRepairer) {}
+  CPDFFile(const CPDFFile&) = delete;
+  CPDFFile& operator=(const CPDFFile&) = delete;
+  // Members go in reverse order: m_created, then m_types, then m_objects.
+  virtual ~CPDFFile() = default;
+
+  // Rebuilds m_types: each number's copies array under the GetTypeName of its
+  // last copy when that is a dictionary, else under empty text.
+  void BuildTypeMap();
+
+  CPDFObjectMap m_objects;
+  CRepairer* m_pRepairer;  // not owned
+  CPDFObjectTypeMap m_types;
+  CPDFObjectArray m_created;  // owning; written after m_objects
+};
+
+}  // namespace quillon

@@ -1,0 +1,158 @@
+// The in-memory PDF objects that a repair recovers, and how each writes itself
+// back out in PDF syntax.
+//
+// Ownership: every object has exactly one owner. An array owns its elements,
+// a dictionary its values, a stream its dictionary and data, the object map
+// the top-level parsed objects, the CPDFFile the objects reconstruction makes.
+// A reference never owns its target.
+//
+// Basic objects (booleans, reals, strings, names, null) keep the exact source
+// bytes and write them back unchanged; integers, references, arrays,
+// dictionaries and streams are re-formatted. Every Write ends with CR LF.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/ObjectArray.h"
+#include "model/ObjectDict.h"
+
+namespace quillon {
+
+class CFile;
+class CPDFObjectMap;
+
+// Kind codes held in m_nType.
+enum PDFObjectKind : int32_t {
+  PDF_BOOLEAN = 0,
+  PDF_INTEGER = 1,
+  PDF_REAL = 2,
+  PDF_STRING = 3,
+  PDF_NAME = 4,
+  PDF_ARRAY = 5,
+  PDF_DICT = 6,
+  PDF_STREAM = 7,
+  PDF_NULL = 8,
+  PDF_INDIRECT_REF = 9,
+};
+
+// An object number and a generation number.
+struct CNumberPair {
+  uint32_t nNum = 0;
+  uint32_t nGen = 0;
+  friend bool operator==(const CNumberPair&, const CNumberPair&) = default;
+};
+
+// A reference without a usable number: unconvertible numbers in the source,
+// or a reference that reconstruction creates with its target set.
+inline constexpr CNumberPair REF_UNNUMBERED{4294967294u, 4294967295u};
+// The filing pair of an object whose header had no usable numbers.
+inline constexpr CNumberPair OBJ_UNNUMBERED{4294967295u, 4294967295u};
+
+// Object key of the object map: generation in the high 32 bits.
+inline constexpr uint64_t MakeObjectKey(CNumberPair pair) { return (uint64_t{pair.nGen} << 32) | pair.nNum; }
+
+// Creation serial of the next object; set to 1 at the start of every repair.
+extern uint64_t g_nObjectSerial;
+
+class CPDFObject {
+ public:
+  CPDFObject(const CPDFObject&) = delete;
+  CPDFObject& operator=(const CPDFObject&) = delete;
+  virtual ~CPDFObject() = default;
+
+  // Appends the object in PDF syntax to out, ending with CR LF.
+  virtual void Write(CFile& out) const = 0;
+
+  const int32_t m_nType;
+  uint32_t m_nObjNum = 0;  // output number, given by the writer
+  uint32_t m_nGenNum = 0;
+  const uint64_t m_nSerial;  // creation order
+
+ protected:
+  explicit CPDFObject(int32_t nType);
+};
+
+// Byte runs handed from the scanner to the parser, and a stream's data.
+class CPDFByteArray : public std::vector<uint8_t> {
+ public:
+  using std::vector<uint8_t>::vector;
+};
+
+// Booleans, reals, strings, names and null: the source bytes verbatim.
+class CPDFBasicObject : public CPDFObject {
+ public:
+  // A copy of nLength bytes, or nLength zero bytes when pBytes is null.
+  CPDFBasicObject(int32_t nType, const uint8_t* pBytes, size_t nLength);
+  // The bytes of a NUL-terminated text, such as "/Pages".
+  CPDFBasicObject(int32_t nType, const char* pszText);
+  void Write(CFile& out) const override;
+
+  std::vector<uint8_t> m_data;
+};
+
+class CPDFInteger : public CPDFObject {
+ public:
+  CPDFInteger() : CPDFObject(PDF_INTEGER) {}
+  explicit CPDFInteger(int32_t nValue) : CPDFObject(PDF_INTEGER), m_nValue(nValue) {}
+  void Write(CFile& out) const override;
+
+  int32_t m_nValue = 0;
+};
+
+class CPDFArray : public CPDFObject {
+ public:
+  CPDFArray() : CPDFObject(PDF_ARRAY) {}
+  void Write(CFile& out) const override;
+
+  CPDFObjectArray m_elements;
+};
+
+class CPDFDict : public CPDFObject {
+ public:
+  CPDFDict() : CPDFObject(PDF_DICT) {}
+  void Write(CFile& out) const override;
+
+  // Whether the key is present; its value (possibly null) into *ppValue.
+  bool Lookup(const std::u16string& strKey, CPDFObject** ppValue) const;
+  // Replaces the entry (deleting the old value); takes ownership of pValue.
+  void SetEntry(const std::u16string& strKey, CPDFObject* pValue);
+  // The "/Type" value's bytes as text when it is a name, else empty text.
+  std::u16string GetTypeName() const;
+
+  CPDFObjectDict m_entries;
+};
+
+// A page-tree node: "/Type" "/Pages", "/Kids" [] and "/Count" 0 at creation.
+class CPDFPageTree : public CPDFDict {
+ public:
+  CPDFPageTree();
+};
+
+class CPDFStream : public CPDFObject {
+ public:
+  // Takes over both; either may be null (then nothing is written).
+  CPDFStream(CPDFDict* pDict, CPDFByteArray* pData);
+  ~CPDFStream() override;
+  void Write(CFile& out) const override;
+
+  CPDFDict* m_pDict;
+  CPDFByteArray* m_pData;
+};
+
+class CPDFIndirectRef : public CPDFObject {
+ public:
+  CPDFIndirectRef(CNumberPair pair, CPDFObject* pTarget, const CPDFObjectMap* pObjects);
+  void Write(CFile& out) const override;
+
+  // The target when set; else the last copy filed under the number pair.
+  CPDFObject* Resolve() const;
+
+  uint32_t m_nNum;
+  uint32_t m_nGen;
+  CPDFObject* m_pTarget;            // not owned
+  const CPDFObjectMap* m_pObjects;  // not owned
+};
+
+}  // namespace quillon

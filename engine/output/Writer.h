@@ -1,0 +1,19 @@
+// Writing the repaired document: header, every object under a fresh
+// numbering, one cross-reference table, trailer and end marker.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillon {
+
+class CFile;
+class CPDFFile;
+class CPDFObject;
+
+// Returns 1 when the file was completed, 0 when it stopped early, failed
+// (reported as 9008/9009) or had no catalog.
+int32_t WriteDocument(CPDFFile& file, const std::u16string& strVersion, CPDFObject* pCatalog,
+                      CPDFObject* pInfo, CFile& out);
+
+}  // namespace quillon

@@ -1,0 +1,21 @@
+#include "RepairCall.h"
+
+#include <cstring>
+
+namespace quillon::testing {
+
+int32_t CallRunRepair(const std::u16string& source, const RepairOptionsStruct* options, Recorder* recorder,
+                      const std::u16string& destination) {
+  RepairArgs args{};
+  args.sourcePath = source.c_str();
+  args.options = options;
+  args.destinationPath = destination.c_str();
+  args.callback = recorder != nullptr ? &Recorder::Callback : nullptr;
+  args.user = recorder;
+  unsigned char masked[sizeof(RepairArgs)];
+  std::memcpy(masked, &args, sizeof args);
+  for (unsigned char& b : masked) b ^= ARGS_MASK;
+  return RunRepair(masked);
+}
+
+}  // namespace quillon::testing

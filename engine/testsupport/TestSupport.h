@@ -1,0 +1,56 @@
+// Helpers for the engine's tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillon/RepairApi.h"
+
+namespace quillon::testing {
+
+// A fresh folder under the system temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return m_path; }
+  std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+std::string ReadFile(const std::filesystem::path& path);
+
+std::string ToUtf8(const char16_t* text);
+std::u16string ToUtf16(std::string_view utf8);
+
+// One message a repair sent; texts converted to UTF-8, progress as a number.
+struct Message {
+  int32_t code;
+  std::string text;
+  int percent = -1;
+};
+
+// Records every callback of a repair; answers the stop query with a non-zero
+// value from the stopAfterQueries-th query on (never when negative).
+struct Recorder {
+  std::vector<Message> messages;
+  int stopAfterQueries = -1;
+  int queries = 0;
+
+  static int32_t Callback(int32_t code, const void* data, void* user);
+  // Codes in order, with runs of CB_QUERY_STOP / reading CB_PROGRESS pairs
+  // left out, for comparing message sequences.
+  std::vector<int32_t> Codes(bool skipPolling = true) const;
+  std::vector<std::string> Texts(int32_t code) const;
+  std::vector<int> Percentages() const;
+};
+
+}  // namespace quillon::testing

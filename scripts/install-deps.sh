@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, only those that are missing.
+# Usage: scripts/install-deps.sh [engine|all]   (default: all)
+set -euo pipefail
+
+scope=${1:-all}
+
+engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
+             libgtest-dev libbenchmark-dev qpdf poppler-utils)
+workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth)
+
+pkgs=("${engine_pkgs[@]}")
+if [ "$scope" = all ]; then
+  pkgs+=("${workbench_pkgs[@]}")
+fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

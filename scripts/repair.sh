@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the engine and the command line, and
+# repairs one PDF:  scripts/repair.sh DAMAGED.pdf [-o FIXED.pdf]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ $# -lt 1 ]; then
+  echo "usage: scripts/repair.sh DAMAGED.pdf [-o FIXED.pdf] [--pdf-version 1.N]" >&2
+  exit 2
+fi
+
+"$here/scripts/install-deps.sh" engine
+cmake -S "$here" -B "$here/build-release" -G Ninja -DQUILLON_ENGINE_ONLY=ON -DQUILLON_BUILD_TESTS=OFF >/dev/null
+cmake --build "$here/build-release" --target quillon -j "$(nproc)" >/dev/null
+exec "$here/build-release/bin/quillon" "$@"

@@ -1,0 +1,119 @@
+#include "parse/Grammar.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ParseTestSupport.h"
+#include "model/PDFFile.h"
+#include "model/PDFObject.h"
+#include "parse/Scanner.h"
+
+namespace quillon {
+namespace {
+
+using testing::CTestSource;
+using testing::DescribeFiledObjects;
+
+// Parses the bytes into file; the number of filed objects.
+int32_t Parse(std::string_view bytes, CPDFFile& file) {
+  CTestSource<> source(bytes);
+  CScanner scanner(source.file(), source.length(), file);
+  ParseObjects(scanner, file);
+  return file.m_objects.m_nObjects;
+}
+
+struct GrammarCase {
+  const char* name;
+  std::string input;
+  // One "N G: object" line per filed object, in the map's order (numbers of
+  // one block of sixteen, the latest first).
+  const char* filed;
+};
+
+std::ostream& operator<<(std::ostream& os, const GrammarCase& c) { return os << c.name; }
+
+class GrammarFiles : public ::testing::TestWithParam<GrammarCase> {};
+
+TEST_P(GrammarFiles, FilesTheCompletedObjects) {
+  CPDFFile file(nullptr);
+  int32_t nCount = Parse(GetParam().input, file);
+  std::string filed = DescribeFiledObjects(file);
+  EXPECT_EQ(filed, GetParam().filed);
+  EXPECT_EQ(nCount, filed.empty() ? 0 : std::count(filed.begin(), filed.end(), '\n') + 1);
+}
+
+const GrammarCase kGrammarCases[] = {
+    {"Dictionary", "1 0 obj << /Type /Page >> endobj", "1 0: << /Type /Page >>"},
+    {"EveryKindOfObject", "2 0 obj [true 1 -2.5 /N null 3 0 R (a\\)(b)c) <41 42> [] << >>] endobj",
+     "2 0: [ true 1 -2.5 /N null 3 0 R (a\\x5C)(b)c) <41\\x2042> [ ] << >> ]"},
+    {"MissingEndobjLosesOneObject", "1 0 obj << >> 2 0 obj 5 endobj", "2 0: 5"},
+    {"SecondObjectBeforeEndobj", "1 0 obj 5 6 endobj 2 0 obj 7 endobj", "2 0: 7"},
+    {"KeyThatIsNoName", "1 0 obj << 1 2 >> endobj", ""},
+    {"OddDictionary", "1 0 obj << /A >> endobj", ""},
+    {"DuplicateKeyKeepsTheSecondValue", "1 0 obj << /A 1 /B 3 /A 2 >> endobj", "1 0: << /A 2 /B 3 >>"},
+    {"CrossReferenceAndTrailerSkipped",
+     "%PDF-1.4\n1 0 obj 1 endobj\nxref\n0 2\n0000000000 65535 f \n0000000009 00000 n \n"
+     "trailer\n<< /Size 2 /Root 1 0 R >>\nstartxref\n9\n%%EOF\n",
+     "1 0: 1"},
+    {"HeaderWithoutNumbers", "obj 7 endobj 99999999999 0 obj 8 endobj",
+     "4294967295 4294967295: 7\n4294967295 4294967295: 8"},
+    {"StreamDataIsTheBytesBetweenTheKeywords", "1 0 obj << /Length 1 >> stream\r\nab\nendstream endobj",
+     "1 0: << /Length 1 >> stream(\\x0D\\x0Aab\\x0A)"},
+    {"StreamWithoutEndstreamTakesUpToTheNext",
+     "1 0 obj <<>> stream\nab endobj 2 0 obj 2 endobj 3 0 obj <<>> stream\nc\nendstream endobj",
+     "1 0: << >> stream(\\x0Aab\\x20endobj\\x202\\x200\\x20obj\\x202\\x20endobj\\x203\\x200\\x20obj\\x20<<>>"
+     "\\x20stream\\x0Ac\\x0A)"},
+    {"UnterminatedStreamIsLost", "1 0 obj 1 endobj 2 0 obj << >> stream\nabc endobj 3 0 obj 3 endobj",
+     "1 0: 1"},
+    {"EndstreamBetweenObjectsIsSkipped", "1 0 obj 1 endobj endstream 2 0 obj 2 endobj", "2 0: 2\n1 0: 1"},
+    {"BareReference", "3 0 obj 4 0 R endobj", "3 0: 4 0 R"},
+    {"EmptyObjectFilesNothing", "1 0 obj endobj", ""},
+    {"HexStringCutByABadByte", "1 0 obj <4g> endobj 2 0 obj <4 1> endobj", "2 0: <4\\x201>"},
+    {"TruncatedString", "1 0 obj 1 endobj 2 0 obj (abc", "1 0: 1"},
+    {"CopiesOfOneNumberInFileOrder", "7 0 obj 1 endobj 7 0 obj 2 endobj", "7 0: 1\n7 0: 2"},
+    {"NestedContainers", "5 1 obj << /K [1 << /L [] >>] >> endobj", "5 1: << /K [ 1 << /L [ ] >> ] >>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrammarFiles, ::testing::ValuesIn(kGrammarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string NestedArrays(size_t nDepth) { return std::string(nDepth, '[') + std::string(nDepth, ']'); }
+
+TEST(Grammar, ObjectTooDeepForTheStackIsDroppedAndParsingGoesOn) {
+  CPDFFile file(nullptr);
+  Parse("1 0 obj 1 endobj 2 0 obj " + NestedArrays(6000) + " endobj 3 0 obj [3] endobj", file);
+  EXPECT_EQ(DescribeFiledObjects(file), "3 0: [ 3 ]\n1 0: 1");
+}
+
+TEST(Grammar, StackHoldsTopLevelAndTwoEntriesPerArrayLevel) {
+  // 3 + 2 x 4997 entries and the closing bracket fit in 10000; one level more does not.
+  CPDFFile fits(nullptr), tooDeep(nullptr);
+  EXPECT_EQ(Parse("1 0 obj " + NestedArrays(4997) + " endobj", fits), 1);
+  EXPECT_EQ(Parse("1 0 obj " + NestedArrays(4998) + " endobj", tooDeep), 0);
+}
+
+TEST(Grammar, ContainersAreCreatedBeforeTheirContentsAndStreamsAfterTheirData) {
+  g_nObjectSerial = 1;
+  CPDFFile file(nullptr);
+  ASSERT_EQ(Parse("1 0 obj [5 <</K 6>> (s)] endobj 2 0 obj <</L 7>> stream\nx\nendstream endobj", file), 2);
+  const auto* pArray = static_cast<const CPDFArray*>(file.m_objects.Lookup(1, 0)->GetLast());
+  const auto* pDict = static_cast<const CPDFDict*>(pArray->m_elements.GetAt(1));
+  CPDFObject* pSix = nullptr;
+  ASSERT_TRUE(pDict->Lookup(u"/K", &pSix));
+  // Serial 4 went to the name /K, which became the key.
+  EXPECT_EQ(pArray->m_nSerial, 1u);
+  EXPECT_EQ(pArray->m_elements.GetAt(0)->m_nSerial, 2u);
+  EXPECT_EQ(pDict->m_nSerial, 3u);
+  EXPECT_EQ(pSix->m_nSerial, 5u);
+  EXPECT_EQ(pArray->m_elements.GetAt(2)->m_nSerial, 6u);
+  const auto* pStream = static_cast<const CPDFStream*>(file.m_objects.Lookup(2, 0)->GetLast());
+  CPDFObject* pSeven = nullptr;
+  ASSERT_TRUE(pStream->m_pDict->Lookup(u"/L", &pSeven));
+  EXPECT_EQ(pStream->m_pDict->m_nSerial, 7u);
+  EXPECT_EQ(pSeven->m_nSerial, 9u);
+  EXPECT_EQ(pStream->m_nSerial, 10u);
+}
+
+}  // namespace
+}  // namespace quillon

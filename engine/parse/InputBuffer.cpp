@@ -1,0 +1,72 @@
+#include "parse/InputBuffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "io/Exceptions.h"
+#include "io/FileEx.h"
+
+namespace quillon {
+
+namespace {
+
+void* SystemRealloc(void* pBlock, size_t nBytes) { return std::realloc(pBlock, nBytes); }
+
+}  // namespace
+
+CInputBuffer::Reallocator CInputBuffer::s_pfnRealloc = &SystemRealloc;
+
+CInputBuffer::CInputBuffer(CFileEx& source) : m_source(source), m_nCapacity(kInitialCapacity) {
+  m_pBuffer = static_cast<uint8_t*>(s_pfnRealloc(nullptr, m_nCapacity + kEndMarkBytes));
+  if (m_pBuffer == nullptr) throw CMemoryException();
+  m_pCursor = m_pMarker = m_pToken = m_pLimit = m_pBuffer;
+  *m_pLimit = 0;
+}
+
+CInputBuffer::~CInputBuffer() { std::free(m_pBuffer); }
+
+bool CInputBuffer::Fill() {
+  if (m_bEndOfFile) return false;
+  // What lies before the token is matched already; the token moves to the
+  // start once and stays there however often it needs more bytes.
+  if (m_pToken != m_pBuffer) Shift(static_cast<size_t>(m_pToken - m_pBuffer));
+  // One byte of the capacity always stays free, so the buffer grows before a
+  // read could be asked for nothing.
+  size_t nUsed = static_cast<size_t>(m_pLimit - m_pBuffer);
+  if (m_nCapacity - nUsed <= 1) Grow();
+  size_t nRead = m_source.Read(m_pLimit, std::min(kMaxRead, m_nCapacity - nUsed - 1));
+  if (nRead == 0) {
+    m_bEndOfFile = true;
+    return false;
+  }
+  m_pLimit += nRead;
+  *m_pLimit = 0;
+  return true;
+}
+
+void CInputBuffer::Shift(size_t nBytes) {
+  std::memmove(m_pBuffer, m_pToken, static_cast<size_t>(m_pLimit - m_pToken) + 1);
+  m_pToken -= nBytes;
+  m_pMarker -= nBytes;
+  m_pCursor -= nBytes;
+  m_pLimit -= nBytes;
+  m_nBufferOffset += nBytes;
+}
+
+void CInputBuffer::Grow() {
+  size_t nCapacity = m_nCapacity <= kDoublingLimit ? m_nCapacity * 2 : m_nCapacity + m_nCapacity / 8;
+  // Offsets, because the old positions die with the old block.
+  const ptrdiff_t nToken = m_pToken - m_pBuffer, nMarker = m_pMarker - m_pBuffer,
+                  nCursor = m_pCursor - m_pBuffer, nLimit = m_pLimit - m_pBuffer;
+  auto* pBuffer = static_cast<uint8_t*>(s_pfnRealloc(m_pBuffer, nCapacity + kEndMarkBytes));
+  if (pBuffer == nullptr) throw CMemoryException();
+  m_pBuffer = pBuffer;
+  m_nCapacity = nCapacity;
+  m_pToken = pBuffer + nToken;
+  m_pMarker = pBuffer + nMarker;
+  m_pCursor = pBuffer + nCursor;
+  m_pLimit = pBuffer + nLimit;
+}
+
+}  // namespace quillon

@@ -1,0 +1,72 @@
+// CInputBuffer: the scanner's window on the source file.
+//
+// It holds the bytes of the token being matched and the bytes read ahead of
+// it, and a NUL end mark at m_pLimit. The matcher reads through m_pCursor;
+// when it meets a NUL it compares the cursor with the limit, and only at the
+// limit does it call Fill. Inside the data NUL is an ordinary byte.
+//
+// Cost stays linear however long a token grows: an unfinished token that
+// already starts the buffer stays where it is, any other is moved to the
+// start once, and the buffer grows geometrically.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quillon {
+
+class CFileEx;
+
+class CInputBuffer {
+ public:
+  static constexpr size_t kInitialCapacity = 16384;  // bytes of the first buffer
+  static constexpr size_t kMaxRead = 8192;           // most bytes asked of the source per read
+  static constexpr size_t kEndMarkBytes = 2;         // room behind the capacity for the end mark
+  // Above this capacity the buffer grows by an eighth instead of doubling.
+  static constexpr size_t kDoublingLimit = 0x7FFFFFFF / 2;
+
+  // realloc semantics: null when memory is exhausted, the old block intact;
+  // blocks are released with free.
+  using Reallocator = void* (*)(void* pBlock, size_t nBytes);
+  // The allocation behind every buffer; a seam through which tests make
+  // growth fail.
+  static Reallocator s_pfnRealloc;
+
+  // Allocates the first buffer; throws CMemoryException when it cannot.
+  explicit CInputBuffer(CFileEx& source);
+  ~CInputBuffer();
+  CInputBuffer(const CInputBuffer&) = delete;
+  CInputBuffer& operator=(const CInputBuffer&) = delete;
+
+  // A new token begins at the cursor.
+  void StartToken() { m_pToken = m_pMarker = m_pCursor; }
+  // Reads the next chunk behind the limit, keeping the unfinished token
+  // [m_pToken, m_pLimit) and the matcher's positions within it. False at
+  // the end of the source, which is final. Throws CMemoryException when the
+  // buffer cannot grow and CFileException when the source cannot be read.
+  bool Fill();
+
+  size_t GetTokenLength() const { return static_cast<size_t>(m_pCursor - m_pToken); }
+  // Source offset of the token's first byte.
+  uint64_t GetTokenOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pToken - m_pBuffer); }
+  size_t GetCapacity() const { return m_nCapacity; }
+
+  // The matcher's registers: next byte, last accepting position, token start
+  // and end of the buffered bytes (where the end mark sits).
+  uint8_t* m_pCursor;
+  uint8_t* m_pMarker;
+  uint8_t* m_pToken;
+  uint8_t* m_pLimit;
+
+ private:
+  void Grow();
+  void Shift(size_t nBytes);
+
+  CFileEx& m_source;
+  uint8_t* m_pBuffer;
+  size_t m_nCapacity;
+  uint64_t m_nBufferOffset = 0;  // source offset of m_pBuffer[0]
+  bool m_bEndOfFile = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,119 @@
+#include "parse/ParseContext.h"
+
+#include <memory>
+
+#include "io/Text.h"
+#include "model/PDFFile.h"
+#include "model/PDFObject.h"
+#include "parse/Scanner.h"
+
+namespace quillon {
+
+template <class F>
+bool CParseContext::Guard(F&& f) noexcept {
+  try {
+    f();
+    return true;
+  } catch (...) {
+    if (!m_pFailure) m_pFailure = std::current_exception();
+    return false;
+  }
+}
+
+int CParseContext::NextToken(CTokenValue& value) noexcept {
+  int nToken = TOKEN_END;
+  if (!m_pFailure) Guard([&] { nToken = m_scanner.NextToken(value); });
+  return nToken;
+}
+
+void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept {
+  // Add owns the object even when it fails.
+  Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), pObject); });
+}
+
+CPDFBasicObject* CParseContext::NewString() noexcept {
+  CPDFBasicObject* pString = nullptr;
+  Guard([&] { pString = new CPDFBasicObject(PDF_STRING, nullptr, 0); });
+  return pString;
+}
+
+CPDFBasicObject* CParseContext::AppendStringBytes(CPDFBasicObject* pString, CPDFByteArray* pBytes) noexcept {
+  std::unique_ptr<CPDFByteArray> pOwned(pBytes);
+  if (pString != nullptr && pOwned)
+    Guard([&] { pString->m_data.insert(pString->m_data.end(), pOwned->begin(), pOwned->end()); });
+  return pString;
+}
+
+CPDFBasicObject* CParseContext::Delimit(CPDFBasicObject* pString, uint8_t nOpen, uint8_t nClose) noexcept {
+  if (pString == nullptr) return nullptr;
+  std::unique_ptr<CPDFBasicObject> pOwned(pString);
+  if (!Guard([&] {
+        pOwned->m_data.insert(pOwned->m_data.begin(), nOpen);
+        pOwned->m_data.push_back(nClose);
+      }))
+    return nullptr;
+  return pOwned.release();
+}
+
+CPDFArray* CParseContext::NewArray() noexcept {
+  CPDFArray* pArray = nullptr;
+  Guard([&] { pArray = new CPDFArray; });
+  return pArray;
+}
+
+CPDFArray* CParseContext::AppendElement(CPDFArray* pArray, CPDFObject* pElement) noexcept {
+  if (pArray == nullptr)
+    delete pElement;
+  else if (pElement != nullptr)
+    Guard([&] { pArray->m_elements.Append(pElement); });  // owns the element even when it fails
+  return pArray;
+}
+
+CPDFDict* CParseContext::NewDict() noexcept {
+  CPDFDict* pDict = nullptr;
+  Guard([&] { pDict = new CPDFDict; });
+  return pDict;
+}
+
+CPDFDict* CParseContext::SetEntry(CPDFDict* pDict, CPDFBasicObject* pName, CPDFObject* pValue) noexcept {
+  std::unique_ptr<CPDFBasicObject> pOwnedName(pName);
+  std::unique_ptr<CPDFObject> pOwnedValue(pValue);
+  if (pDict != nullptr && pOwnedName && pOwnedValue) {
+    Guard([&] {
+      std::u16string strKey = BytesToText(pOwnedName->m_data.data(), pOwnedName->m_data.size());
+      pDict->SetEntry(strKey, pOwnedValue.release());  // owns the value even when it fails
+    });
+  }
+  return pDict;
+}
+
+CPDFByteArray* CParseContext::NewStreamData() noexcept {
+  CPDFByteArray* pData = nullptr;
+  Guard([&] { pData = new CPDFByteArray; });
+  return pData;
+}
+
+CPDFByteArray* CParseContext::AppendStreamByte(CPDFByteArray* pData, uint8_t nByte) noexcept {
+  if (pData != nullptr) Guard([&] { pData->push_back(nByte); });
+  return pData;
+}
+
+CPDFStream* CParseContext::NewStream(CPDFDict* pDict, CPDFByteArray* pData) noexcept {
+  std::unique_ptr<CPDFDict> pOwnedDict(pDict);
+  std::unique_ptr<CPDFByteArray> pOwnedData(pData);
+  CPDFStream* pStream = nullptr;
+  if (pOwnedDict && pOwnedData) {
+    Guard([&] {
+      pStream = new CPDFStream(pOwnedDict.get(), pOwnedData.get());
+      pOwnedDict.release();
+      pOwnedData.release();
+    });
+  }
+  return pStream;
+}
+
+void CParseContext::RethrowFailure() const {
+  if (m_pFailure) std::rethrow_exception(m_pFailure);
+}
+
+}  // namespace quillon

@@ -1,0 +1,121 @@
+#include "parse/ParsePDF.h"
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ParseTestSupport.h"
+#include "TestSupport.h"
+#include "driver/Repairer.h"
+#include "io/Exceptions.h"
+#include "model/PDFFile.h"
+
+namespace quillon {
+namespace {
+
+using testing::CTestSource;
+using testing::DescribeFiledObjects;
+using testing::Recorder;
+
+// Two objects, the second one beyond the first read of 8192 bytes.
+std::string TwoObjectsApart() { return "1 0 obj 1 endobj " + std::string(10000, ' ') + "2 0 obj 2 endobj"; }
+
+class ParsePDFTest : public ::testing::Test {
+ protected:
+  template <class File>
+  int32_t Parse(CTestSource<File>& source) {
+    return ParsePDF(source.file(), m_file);
+  }
+  int32_t Parse(std::string_view bytes) {
+    CTestSource<> source(bytes);
+    return Parse(source);
+  }
+
+  Recorder m_recorder;
+  CRepairer m_repairer{&Recorder::Callback, &m_recorder};
+  CPDFFile m_file{&m_repairer};
+};
+
+TEST_F(ParsePDFTest, SendsTheStageLineAndReturnsTheCountOfAFreshMap) {
+  ASSERT_EQ(Parse("1 0 obj 1 endobj 1 0 obj 2 endobj"), 2);
+  m_recorder.messages.clear();
+  // Reading starts over from the first byte; nothing of the last run stays.
+  CTestSource<> source("3 0 obj 3 endobj");
+  source.file().Seek(5, CFile::begin);
+  EXPECT_EQ(Parse(source), 1);
+  EXPECT_EQ(DescribeFiledObjects(m_file), "3 0: 3");
+  EXPECT_EQ(m_recorder.Codes(), std::vector<int32_t>{CB_LOG});
+  EXPECT_EQ(m_recorder.Texts(CB_LOG), std::vector<std::string>{"Read and analyze the source file..."});
+}
+
+TEST_F(ParsePDFTest, StopRequestKeepsWhatWasFiled) {
+  m_recorder.stopAfterQueries = 5;  // the first object's three tokens, the next header and "2"
+  EXPECT_EQ(Parse("1 0 obj 1 endobj 2 0 obj 2 endobj"), 1);
+  EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
+  EXPECT_TRUE(m_recorder.Texts(CB_ERROR).empty());
+}
+
+TEST_F(ParsePDFTest, WorksWithoutARepairer) {
+  CPDFFile file(nullptr);
+  CTestSource<> source(TwoObjectsApart());
+  EXPECT_EQ(ParsePDF(source.file(), file), 2);
+  testing::CInputBufferLimit limit(CInputBuffer::kInitialCapacity + CInputBuffer::kEndMarkBytes);
+  CTestSource<> big("1 0 obj 1 endobj /" + std::string(20000, 'A'));
+  EXPECT_EQ(ParsePDF(big.file(), file), 1);
+}
+
+TEST_F(ParsePDFTest, BufferThatCannotGrowEndsReadingWithOutOfMemory) {
+  testing::CInputBufferLimit limit(CInputBuffer::kInitialCapacity + CInputBuffer::kEndMarkBytes);
+  // The name needs a larger buffer; the object before it stays filed.
+  EXPECT_EQ(Parse("1 0 obj 1 endobj 2 0 obj [/" + std::string(20000, 'A') + "] endobj"), 1);
+  EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
+  EXPECT_EQ(m_recorder.Texts(CB_ERROR), std::vector<std::string>{"Error 2: General error. Out of memory."});
+}
+
+// A source whose second read fails with the exception of the test's choosing.
+class CFailingSource : public CFileEx {
+ public:
+  size_t Read(void* pBuffer, size_t nCount) override {
+    if (++m_nReads == 2) m_fail();
+    return CFileEx::Read(pBuffer, nCount);
+  }
+  std::function<void()> m_fail;
+  int m_nReads = 0;
+};
+
+struct FailureCase {
+  const char* name;
+  std::function<void()> fail;
+  const char* error;
+};
+
+std::ostream& operator<<(std::ostream& os, const FailureCase& c) { return os << c.name; }
+
+class ParsePDFFailures : public ParsePDFTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ParsePDFFailures, AreReportedOnceAndKeepWhatWasFiled) {
+  CTestSource<CFailingSource> source(TwoObjectsApart());
+  source.file().m_fail = GetParam().fail;
+  EXPECT_EQ(Parse(source), 1);
+  EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
+  EXPECT_EQ(m_recorder.Codes(), (std::vector<int32_t>{CB_LOG, CB_ERROR}));
+  EXPECT_EQ(m_recorder.Texts(CB_ERROR), std::vector<std::string>{GetParam().error});
+}
+
+const FailureCase kFailureCases[] = {
+    {"FileException", [] { throw CFileException(CFileException::hardIO, u"/x/a.pdf"); },
+     "Error 2: General error. Encountered a hardware I/O error while accessing /x/a.pdf."},
+    {"MemoryException", [] { throw CMemoryException(); }, "Error 2: General error. Out of memory."},
+    {"BadAlloc", [] { throw std::bad_alloc(); }, "Error 2: General error. Out of memory."},
+    {"OtherException", [] { throw std::runtime_error("x"); }, "Error 3: Unknown error."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParsePDFFailures, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,168 @@
+#include "ParseTestSupport.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+
+#include "io/Text.h"
+#include "model/PDFFile.h"
+#include "model/PDFObject.h"
+#include "parse/Scanner.h"
+
+namespace quillon::testing {
+
+namespace {
+
+// Token names without "TOKEN_", in code order from TOKEN_BOOLEAN on.
+const char* const kTokenNames[] = {"BOOLEAN",
+                                   "INTEGER",
+                                   "REAL",
+                                   "NAME",
+                                   "NULL",
+                                   "INDIRECT_REF",
+                                   "LEFT_PAREN",
+                                   "RIGHT_PAREN",
+                                   "LITSTR_BYTES",
+                                   "LEFT_ANGLE_BRACKET",
+                                   "RIGHT_ANGLE_BRACKET",
+                                   "HEXSTR_BYTES",
+                                   "LEFT_SQUARE_BRACKET",
+                                   "RIGHT_SQUARE_BRACKET",
+                                   "DBL_LEFT_ANGLE_BRACKET",
+                                   "DBL_RIGHT_ANGLE_BRACKET",
+                                   "STREAM",
+                                   "ENDSTREAM",
+                                   "STREAM_BYTE",
+                                   "OBJ",
+                                   "ENDOBJ"};
+static_assert(std::size(kTokenNames) == TOKEN_ENDOBJ - TOKEN_BOOLEAN + 1);
+
+const char* TokenName(int nToken) { return kTokenNames[nToken - TOKEN_BOOLEAN]; }
+
+size_t g_nMaxBufferBytes = 0;
+
+void* LimitedRealloc(void* pBlock, size_t nBytes) {
+  return nBytes > g_nMaxBufferBytes ? nullptr : std::realloc(pBlock, nBytes);
+}
+
+std::string Escape(const std::vector<uint8_t>& bytes) { return EscapeBytes(bytes.data(), bytes.size()); }
+
+// The value of one token as dump text; takes the value over and deletes it.
+std::string TakeTokenValue(int nToken, CTokenValue& value) {
+  switch (nToken) {
+    case TOKEN_BOOLEAN:
+    case TOKEN_REAL:
+    case TOKEN_NAME:
+    case TOKEN_NULL: {
+      std::unique_ptr<CPDFBasicObject> pBasic(value.pBasic);
+      return Escape(pBasic->m_data);
+    }
+    case TOKEN_INTEGER: {
+      std::unique_ptr<CPDFInteger> pInteger(value.pInteger);
+      return std::to_string(pInteger->m_nValue);
+    }
+    case TOKEN_INDIRECT_REF: {
+      std::unique_ptr<CPDFIndirectRef> pRef(value.pRef);
+      return std::to_string(pRef->m_nNum) + " " + std::to_string(pRef->m_nGen);
+    }
+    case TOKEN_LITSTR_BYTES:
+    case TOKEN_HEXSTR_BYTES: {
+      std::unique_ptr<CPDFByteArray> pBytes(value.pBytes);
+      return Escape(*pBytes);
+    }
+    case TOKEN_STREAM_BYTE:
+      return EscapeBytes(&value.nByte, 1);
+    case TOKEN_OBJ:
+      return std::to_string(value.pair.nNum) + " " + std::to_string(value.pair.nGen);
+  }
+  return {};
+}
+
+}  // namespace
+
+CInputBufferLimit::CInputBufferLimit(size_t nMaxBytes) : m_pfnPrevious(CInputBuffer::s_pfnRealloc) {
+  g_nMaxBufferBytes = nMaxBytes;
+  CInputBuffer::s_pfnRealloc = &LimitedRealloc;
+}
+
+CInputBufferLimit::~CInputBufferLimit() { CInputBuffer::s_pfnRealloc = m_pfnPrevious; }
+
+std::string EscapeBytes(const uint8_t* pBytes, size_t nLength) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < nLength; ++i) {
+    uint8_t b = pBytes[i];
+    if (b > 0x20 && b < 0x7F && b != '\\') {
+      out += static_cast<char>(b);
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  }
+  return out;
+}
+
+std::string DumpTokens(CScanner& scanner) {
+  std::string out;
+  CTokenValue value{};
+  for (int nToken; (nToken = scanner.NextToken(value)) != TOKEN_END;) {
+    if (!out.empty()) out += '\n';
+    out += std::to_string(scanner.GetTokenOffset()) + ": " + TokenName(nToken);
+    std::string strValue = TakeTokenValue(nToken, value);
+    if (!strValue.empty()) out += ": " + strValue;
+  }
+  return out;
+}
+
+std::string DumpTokens(std::string_view bytes) {
+  CTestSource<> source(bytes);
+  CPDFFile file(nullptr);
+  CScanner scanner(source.file(), source.length(), file);
+  return DumpTokens(scanner);
+}
+
+std::string DescribeObject(const CPDFObject* pObject) {
+  switch (pObject->m_nType) {
+    case PDF_INTEGER:
+      return std::to_string(static_cast<const CPDFInteger*>(pObject)->m_nValue);
+    case PDF_INDIRECT_REF: {
+      auto* pRef = static_cast<const CPDFIndirectRef*>(pObject);
+      return std::to_string(pRef->m_nNum) + " " + std::to_string(pRef->m_nGen) + " R";
+    }
+    case PDF_ARRAY: {
+      std::string out = "[";
+      for (const CPDFObject* pElement : static_cast<const CPDFArray*>(pObject)->m_elements)
+        out += " " + DescribeObject(pElement);
+      return out + " ]";
+    }
+    case PDF_DICT: {
+      std::string out = "<<";
+      static_cast<const CPDFDict*>(pObject)->m_entries.ForEach(
+          [&](const std::u16string& strKey, const CPDFObject* pValue) {
+            out += " " + TextToBytes(strKey) + " " + DescribeObject(pValue);
+          });
+      return out + " >>";
+    }
+    case PDF_STREAM: {
+      auto* pStream = static_cast<const CPDFStream*>(pObject);
+      return DescribeObject(pStream->m_pDict) + " stream(" + Escape(*pStream->m_pData) + ")";
+    }
+    default:
+      return Escape(static_cast<const CPDFBasicObject*>(pObject)->m_data);
+  }
+}
+
+std::string DescribeFiledObjects(const CPDFFile& file) {
+  std::string out;
+  file.m_objects.ForEach([&](uint64_t nKey, const CPDFObjectArray& copies) {
+    for (const CPDFObject* pObject : copies) {
+      if (!out.empty()) out += '\n';
+      out += std::to_string(static_cast<uint32_t>(nKey)) + " " + std::to_string(nKey >> 32) + ": " +
+             DescribeObject(pObject);
+    }
+  });
+  return out;
+}
+
+}  // namespace quillon::testing

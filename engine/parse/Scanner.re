@@ -1,0 +1,202 @@
+// The token scanner's automaton (re2c source; the C++ is generated at build
+// time) and the small functions its actions call.
+#include "parse/Scanner.h"
+
+#include <algorithm>
+
+#include "driver/Repairer.h"
+#include "io/FileEx.h"
+#include "model/PDFFile.h"
+#include "model/PDFObject.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int32_t kMaxInteger = 2147483647;  // the largest value a PDF_INTEGER holds
+constexpr uint64_t kMaxNumber = 4294967295;  // the largest object or generation number
+
+bool IsDigit(uint8_t nByte) { return nByte >= '0' && nByte <= '9'; }
+
+bool IsWhiteSpace(uint8_t nByte) {
+  return nByte == 0 || nByte == '\t' || nByte == '\n' || nByte == '\f' || nByte == '\r' || nByte == ' ';
+}
+
+// Decimal digits from p on as an unsigned number of at most nMax; p ends
+// behind the digits. False when there are none or the value is too large.
+bool ParseDigits(const uint8_t*& p, const uint8_t* pEnd, uint64_t nMax, uint64_t& nValue) {
+  const uint8_t* pStart = p;
+  bool bOverflow = false;
+  nValue = 0;
+  for (; p != pEnd && IsDigit(*p); ++p) {
+    if (bOverflow) continue;
+    nValue = nValue * 10 + static_cast<uint64_t>(*p - '0');
+    bOverflow = nValue > nMax;
+  }
+  return p != pStart && !bOverflow;
+}
+
+// The object and generation numbers at the start of a header or reference
+// token: digits, white space, digits. False when either exceeds 32 bits.
+bool ParseNumberPair(const uint8_t* p, const uint8_t* pEnd, CTokenPair& pair) {
+  uint64_t nNum = 0, nGen = 0;
+  if (!ParseDigits(p, pEnd, kMaxNumber, nNum)) return false;
+  while (p != pEnd && IsWhiteSpace(*p)) ++p;
+  if (!ParseDigits(p, pEnd, kMaxNumber, nGen)) return false;
+  pair = {static_cast<uint32_t>(nNum), static_cast<uint32_t>(nGen)};
+  return true;
+}
+
+CTokenPair ToTokenPair(CNumberPair pair) { return {pair.nNum, pair.nGen}; }
+
+}  // namespace
+
+CScanner::CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file)
+    : m_source(source), m_nLength(nLength), m_file(file), m_input(source) {}
+
+int CScanner::NextToken(CTokenValue& value) {
+  if (m_bStopped || PollCallback()) {
+    m_bStopped = true;
+    return TOKEN_END;
+  }
+  return Match(value);
+}
+
+bool CScanner::PollCallback() {
+  const CRepairer* pRepairer = m_file.m_pRepairer;
+  if (pRepairer == nullptr || !pRepairer->HasCallback()) return false;
+  if (pRepairer->QueryStop()) return true;
+  if (m_nLength != 0) {
+    double fPercent =
+        static_cast<double>(m_source.GetPosition()) * kReadingPercent / static_cast<double>(m_nLength);
+    // A source that grows while it is read must not push reading past its share.
+    pRepairer->SendProgress(static_cast<uint8_t>(std::min(fPercent, kReadingPercent)));
+  }
+  return false;
+}
+
+void CScanner::Enter(Condition condition) {
+  m_conditionStack.push_back(m_condition);
+  m_condition = condition;
+}
+
+void CScanner::Leave() {
+  m_condition = m_conditionStack.back();
+  m_conditionStack.pop_back();
+}
+
+int CScanner::MakeBasic(CTokenValue& value, int nToken, int32_t nKind) {
+  value.pBasic = new CPDFBasicObject(nKind, m_input.m_pToken, m_input.GetTokenLength());
+  return nToken;
+}
+
+int CScanner::MakeNumber(CTokenValue& value) {
+  const uint8_t* p = m_input.m_pToken;
+  bool bNegative = false;
+  if (*p == '+' || *p == '-') bNegative = *p++ == '-';
+  // The magnitude may reach one more on the negative side.
+  const uint64_t nMax = static_cast<uint64_t>(kMaxInteger) + (bNegative ? 1 : 0);
+  uint64_t nMagnitude = 0;
+  if (!ParseDigits(p, m_input.m_pCursor, nMax, nMagnitude)) return MakeBasic(value, TOKEN_REAL, PDF_REAL);
+  auto nSigned = static_cast<int64_t>(nMagnitude);
+  value.pInteger = new CPDFInteger(static_cast<int32_t>(bNegative ? -nSigned : nSigned));
+  return TOKEN_INTEGER;
+}
+
+int CScanner::MakeBytes(CTokenValue& value, int nToken) {
+  value.pBytes = new CPDFByteArray(m_input.m_pToken, m_input.m_pCursor);
+  return nToken;
+}
+
+int CScanner::MakeReference(CTokenValue& value) {
+  CTokenPair pair = ToTokenPair(REF_UNNUMBERED);
+  ParseNumberPair(m_input.m_pToken, m_input.m_pCursor, pair);
+  value.pRef = new CPDFIndirectRef({pair.nNum, pair.nGen}, nullptr, &m_file.m_objects);
+  return TOKEN_INDIRECT_REF;
+}
+
+int CScanner::MakeObjectHeader(CTokenValue& value) {
+  value.pair = ToTokenPair(OBJ_UNNUMBERED);
+  ParseNumberPair(m_input.m_pToken, m_input.m_pCursor, value.pair);
+  return TOKEN_OBJ;
+}
+
+int CScanner::CloseParen(CTokenValue& value) {
+  if (--m_nDepth > 0) return MakeBytes(value, TOKEN_LITSTR_BYTES);
+  Leave();
+  return TOKEN_RIGHT_PAREN;
+}
+
+int CScanner::Match(CTokenValue& value) {
+  for (;;) {
+    m_input.StartToken();
+    /*!re2c
+      re2c:api:style = free-form;
+      re2c:define:YYCTYPE = uint8_t;
+      re2c:define:YYCURSOR = m_input.m_pCursor;
+      re2c:define:YYMARKER = m_input.m_pMarker;
+      re2c:define:YYLIMIT = m_input.m_pLimit;
+      re2c:define:YYFILL = "m_input.Fill()";
+      re2c:define:YYGETCONDITION = m_condition;
+      re2c:define:YYSETCONDITION = "m_condition = @@;";
+      re2c:cond:enumprefix = "";
+      // The end mark: a NUL at the limit. Every other NUL is input.
+      re2c:eof = 0;
+
+      white     = [\x00\t\n\f\r ];
+      digit     = [0-9];
+      hexdigit  = [0-9A-Fa-f];
+      sign      = [+-];
+      namebyte  = [^\x00\t\n\f\r %()/<>[\]{}];
+      lineend   = "\r" | "\n" | "\r\n";
+      // An object number with a non-zero digit, then a generation; comments
+      // may not stand between them.
+      numberpair = "0"* [1-9] digit* white+ digit+ white+;
+
+      <INITIAL> "%"                { Enter(COMMENT); continue; }
+      <COMMENT> lineend            { Leave(); continue; }
+      <COMMENT> *                  { continue; }
+
+      <INITIAL> "true" | "false"   { return MakeBasic(value, TOKEN_BOOLEAN, PDF_BOOLEAN); }
+      <INITIAL> sign? digit+       { return MakeNumber(value); }
+      <INITIAL> sign? (digit+ "." digit* | "." digit+)
+                                   { return MakeBasic(value, TOKEN_REAL, PDF_REAL); }
+
+      <INITIAL> "("                { m_nDepth = 1; Enter(LITSTR); return TOKEN_LEFT_PAREN; }
+      <LITSTR> "("                 { ++m_nDepth; return MakeBytes(value, TOKEN_LITSTR_BYTES); }
+      <LITSTR> ")"                 { return CloseParen(value); }
+      <LITSTR> "\\" [^]            { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
+      <LITSTR> *                   { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
+
+      <INITIAL> "<"                { Enter(HEXSTR); return TOKEN_LEFT_ANGLE_BRACKET; }
+      <HEXSTR> hexdigit | white    { return MakeBytes(value, TOKEN_HEXSTR_BYTES); }
+      <HEXSTR> ">"                 { Leave(); return TOKEN_RIGHT_ANGLE_BRACKET; }
+      // A byte that does not belong ends the string and is read again.
+      <HEXSTR> *                   { m_input.m_pCursor = m_input.m_pToken; Leave(); continue; }
+
+      <INITIAL> "/" namebyte*      { return MakeBasic(value, TOKEN_NAME, PDF_NAME); }
+      <INITIAL> "["                { return TOKEN_LEFT_SQUARE_BRACKET; }
+      <INITIAL> "]"                { return TOKEN_RIGHT_SQUARE_BRACKET; }
+      <INITIAL> "<<"               { return TOKEN_DBL_LEFT_ANGLE_BRACKET; }
+      <INITIAL> ">>"               { return TOKEN_DBL_RIGHT_ANGLE_BRACKET; }
+
+      <INITIAL> "stream"           { Enter(STREAMDATA); return TOKEN_STREAM; }
+      <STREAMDATA> "endstream"     { Leave(); return TOKEN_ENDSTREAM; }
+      <STREAMDATA> *               { value.nByte = *m_input.m_pToken; return TOKEN_STREAM_BYTE; }
+      // Outside stream data the keyword is skipped whole, so that its tail
+      // cannot open a stream that swallows the objects after it.
+      <INITIAL> "endstream"        { continue; }
+
+      <INITIAL> "null"             { return MakeBasic(value, TOKEN_NULL, PDF_NULL); }
+      <INITIAL> numberpair "R"     { return MakeReference(value); }
+      <INITIAL> "obj"              { value.pair = ToTokenPair(OBJ_UNNUMBERED); return TOKEN_OBJ; }
+      <INITIAL> numberpair "obj"   { return MakeObjectHeader(value); }
+      <INITIAL> "endobj"           { return TOKEN_ENDOBJ; }
+      <INITIAL> *                  { continue; }
+
+      <INITIAL, COMMENT, LITSTR, HEXSTR, STREAMDATA> $ { return TOKEN_END; }
+    */
+  }
+}
+
+}  // namespace quillon

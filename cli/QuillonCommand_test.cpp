@@ -1,0 +1,178 @@
+// The quillon program as a user runs it: exit status, where the repaired
+// document lands, what is refused, and that the engine's file never stays.
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PdfTools.h"
+#include "Process.h"
+#include "SampleDocument.h"
+#include "TestSupport.h"
+
+namespace quillon::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLargeDocumentFillers = 200000;  // objects enough for a repair that lasts a while
+constexpr std::string_view kReadingLog = "Read and analyze the source file...";
+
+int Occurrences(const std::string& text, std::string_view part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class QuillonCommand : public ::testing::Test {
+ protected:
+  std::vector<std::string> Command(std::vector<std::string> args) {
+    args.insert(args.begin(), QUILLON_COMMAND);
+    return args;
+  }
+  // The test's own temporary folder, and messages in the given locale.
+  std::vector<std::string> Environment(const std::string& locale = "C") {
+    return {"TMPDIR=" + m_tmp.path().string(), "LC_ALL=" + locale};
+  }
+  // Runs quillon in the documents folder.
+  ProcessResult Quillon(const std::vector<std::string>& args, const std::string& locale = "C") {
+    return RunProcess(Command(args), Environment(locale), m_docs.path());
+  }
+  fs::path Sample(const std::string& name = "a.pdf") {
+    WriteFile(m_docs / name, MakeSampleDocument().bytes);
+    return m_docs / name;
+  }
+  // Every run ends with the engine's temporary folder as empty as it began.
+  void TearDown() override {
+    EXPECT_TRUE(fs::is_empty(m_tmp.path())) << "the engine's file was left in " << m_tmp.path();
+  }
+
+  TempDir m_docs;
+  TempDir m_tmp;
+};
+
+TEST_F(QuillonCommand, RepairsToTheProposedName) {
+  fs::path source = Sample();
+  const std::string original = ReadFile(source);
+  ProcessResult r = Quillon({"a.pdf"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(kReadingLog) +
+                       "\nRepair the source file.\nOutput the fixed file.\n"
+                       "Repaired document written to 'a_fixed.pdf'.\n");
+  EXPECT_EQ(r.err, "") << "no progress bar when standard error is not a terminal";
+  EXPECT_EQ(QpdfCheck(m_docs / "a_fixed.pdf").exitCode, 0);
+  EXPECT_EQ(PdfInfoPages(m_docs / "a_fixed.pdf"), kSamplePages);
+  EXPECT_EQ(ReadFile(source), original);
+}
+
+TEST_F(QuillonCommand, OutputOptionReplacesAnExistingFileQuietly) {
+  Sample();
+  fs::create_directory(m_docs / "out");
+  WriteFile(m_docs / "out" / "b.pdf", "an older document");
+  ProcessResult r = Quillon({"--quiet", "a.pdf", "-o", "out/b.pdf"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out + r.err, "");
+  EXPECT_EQ(PdfInfoPages(m_docs / "out" / "b.pdf"), kSamplePages);
+  EXPECT_EQ(ReadFile(m_docs / "out" / "b.pdf").substr(0, 5), "%PDF-");
+
+  // A folder as destination receives the proposed name.
+  r = Quillon({"-q", "a.pdf", "-o", "out"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(PdfInfoPages(m_docs / "out" / "a_fixed.pdf"), kSamplePages);
+}
+
+TEST_F(QuillonCommand, AFailedRepairLeavesTheDestinationUntouched) {
+  WriteFile(m_docs / "empty.pdf", "");
+  WriteFile(m_docs / "empty_fixed.pdf", "the previous result");
+  ProcessResult r = Quillon({"empty.pdf"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("the repair of 'empty.pdf' did not complete; 'empty_fixed.pdf' was not written"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(ReadFile(m_docs / "empty_fixed.pdf"), "the previous result");
+}
+
+TEST_F(QuillonCommand, AMissingSourceIsReportedOnce) {
+  ProcessResult r = Quillon({"missing.pdf"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Occurrences(r.err, "Error 1: Cannot open the file to be repaired. missing.pdf was not found."), 1)
+      << r.err;
+  EXPECT_FALSE(fs::exists(m_docs / "missing_fixed.pdf"));
+
+  // The locale chooses the language of the engine's messages.
+  r = Quillon({"missing.pdf"}, "de_DE.UTF-8");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.find("Error 1: Cannot open"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("missing.pdf was not found."), std::string::npos) << r.err;
+}
+
+TEST_F(QuillonCommand, RefusesTheSourceAsDestination) {
+  fs::path source = Sample();
+  const std::string original = ReadFile(source);
+  fs::create_directory(m_docs / "dir");
+  fs::create_symlink(source, m_docs / "link.pdf");
+  for (const std::string& destination :
+       std::vector<std::string>{"a.pdf", "dir/../a.pdf", (m_docs / "a.pdf").string(), "link.pdf"}) {
+    SCOPED_TRACE(destination);
+    ProcessResult r = Quillon({"a.pdf", "-o", destination});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("is the source file itself"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "refused before the engine ran";
+    EXPECT_EQ(ReadFile(source), original);
+  }
+  EXPECT_TRUE(fs::is_symlink(m_docs / "link.pdf"));
+}
+
+TEST_F(QuillonCommand, WrongUsageExitsWithTwo) {
+  Sample();
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"--bogus", "a.pdf"},
+                                             {"a.pdf", "b.pdf"},
+                                             {"a.pdf", "--pdf-version", "1.9"},
+                                             {"a.pdf", "-o"}}) {
+    ProcessResult r = Quillon(args);
+    SCOPED_TRACE(r.err);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("Try 'quillon --help' for more information."), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(m_docs / "a_fixed.pdf"));
+}
+
+TEST_F(QuillonCommand, HelpAndVersion) {
+  ProcessResult help = Quillon({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: quillon SOURCE [-o DEST] [--pdf-version 1.N] [--quiet]\n", 0), 0u);
+  ProcessResult version = Quillon({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.out.find(" " QUILLON_VERSION "\n"), std::string::npos) << version.out;
+}
+
+TEST_F(QuillonCommand, PdfVersionAppliesToASourceWithoutHeader) {
+  WriteFile(m_docs / "bare.pdf", MakeSampleDocument("").bytes);
+  WriteFile(m_docs / "headed.pdf", MakeSampleDocument("%PDF-1.6").bytes);
+  EXPECT_EQ(Quillon({"-q", "--pdf-version=1.2", "bare.pdf"}).exitCode, 0);
+  EXPECT_EQ(Quillon({"-q", "--pdf-version", "1.2", "headed.pdf"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(m_docs / "bare_fixed.pdf").substr(0, 10), "%PDF-1.2\r\n");
+  EXPECT_EQ(ReadFile(m_docs / "headed_fixed.pdf").substr(0, 10), "%PDF-1.6\r\n");
+}
+
+TEST_F(QuillonCommand, CtrlCStopsTheRepairAndCleansUp) {
+  WriteFile(m_docs / "large.pdf", MakeLargeDocument(kLargeDocumentFillers));
+  WriteFile(m_docs / "large_fixed.pdf", "the previous result");
+  Process quillon(Command({"large.pdf"}), Environment(), m_docs.path());
+  ASSERT_TRUE(quillon.WaitForOutput(kReadingLog));
+  quillon.Signal(SIGINT);
+  ProcessResult r = quillon.Finish();
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_NE(r.err.find("stopped; 'large_fixed.pdf' was not written"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFile(m_docs / "large_fixed.pdf"), "the previous result");
+}
+
+}  // namespace
+}  // namespace quillon::testing

@@ -1,0 +1,179 @@
+// Whole repairs through libQuillon.so's entry point: damaged copies of a
+// small valid document come out as documents that qpdf and pdfinfo accept,
+// with the messages, the stop request and the version choice of the
+// interface.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PdfTools.h"
+#include "RepairCall.h"
+#include "SampleDocument.h"
+
+namespace quillon::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test has folders of its own for the sources and for the engine's
+// output (TMPDIR), restored afterwards.
+class RepairEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("TMPDIR");
+    m_hadTmp = old != nullptr;
+    if (m_hadTmp) m_oldTmp = old;
+    ::setenv("TMPDIR", m_tmp.path().c_str(), 1);
+  }
+  void TearDown() override {
+    if (m_hadTmp) {
+      ::setenv("TMPDIR", m_oldTmp.c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+  // Repairs `bytes` and returns the result; the engine's file is in `output`.
+  int32_t Repair(const std::string& bytes, Recorder& recorder, int32_t versionIndex = 4) {
+    fs::path source = m_sources / "source.pdf";
+    WriteFile(source, bytes);
+    RepairOptionsStruct options{0, 1033, versionIndex};
+    int32_t result = CallRunRepair(ToUtf16(source.string()), &options, &recorder);
+    std::vector<std::string> files = recorder.Texts(CB_OUTPUT_FILE);
+    EXPECT_EQ(files.size(), 1u);
+    if (!files.empty()) output = files[0];
+    return result;
+  }
+
+  TempDir m_tmp;
+  TempDir m_sources;
+  fs::path output;
+  std::string m_oldTmp;
+  bool m_hadTmp = false;
+};
+
+TEST_F(RepairEndToEnd, TheUndamagedSampleIsValid) {
+  // The checkers accept the fixture itself, so what they say about a repair
+  // is about the repair.
+  fs::path sample = m_sources / "sample.pdf";
+  WriteFile(sample, MakeSampleDocument().bytes);
+  QpdfVerdict verdict = QpdfCheck(sample);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+  EXPECT_EQ(PdfInfoPages(sample), kSamplePages);
+}
+
+// A repaired document must pass qpdf without warnings: the engine writes a
+// fresh cross-reference table and trailer, and every stream it keeps was
+// read up to its "endstream", so whatever qpdf would warn about is a fault
+// of the repair.
+TEST_F(RepairEndToEnd, DamagedSamplesComeOutValid) {
+  for (const Damage& damage : DamagedSamples()) {
+    SCOPED_TRACE(damage.name);
+    Recorder r;
+    EXPECT_EQ(Repair(damage.bytes, r), 1);
+    EXPECT_TRUE(r.Texts(CB_ERROR).empty()) << r.Texts(CB_ERROR).at(0);
+    QpdfVerdict verdict = QpdfCheck(output);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+    EXPECT_EQ(PdfInfoPages(output), damage.expectedPages);
+    const std::string written = ReadFile(output);
+    int contents = 0;
+    for (int page = 1; page <= kSamplePages; ++page)
+      contents += written.find("(Page " + std::to_string(page) + ") Tj") != std::string::npos;
+    EXPECT_EQ(contents, damage.expectedContents);
+  }
+}
+
+TEST_F(RepairEndToEnd, MessagesOfASuccessfulRepairInOrder) {
+  Recorder r;
+  ASSERT_EQ(Repair(MakeSampleDocument().bytes, r), 1);
+  const std::vector<Message>& m = r.messages;
+  ASSERT_GE(m.size(), 3u);
+  EXPECT_EQ(m[0].code, CB_PROGRESS);
+  EXPECT_EQ(m[0].percent, 0);
+  EXPECT_EQ(m[1].code, CB_STARTED);
+  EXPECT_EQ(m[1].text, (m_sources / "source.pdf").string());
+  EXPECT_EQ(m[2].code, CB_LOG);
+  EXPECT_EQ(m[2].text, "Read and analyze the source file...");
+
+  // Reading: pairs of stop query and progress, rising to at most 80.
+  size_t i = 3;
+  int last = 0;
+  for (; i + 1 < m.size() && m[i].code == CB_QUERY_STOP; i += 2) {
+    ASSERT_EQ(m[i + 1].code, CB_PROGRESS) << "message " << i + 1;
+    EXPECT_GE(m[i + 1].percent, last);
+    last = m[i + 1].percent;
+  }
+  EXPECT_GT(i, 3u) << "reading asked whether to stop";
+  EXPECT_EQ(last, 80);
+
+  ASSERT_LT(i + 1, m.size());
+  EXPECT_EQ(m[i].code, CB_LOG);
+  EXPECT_EQ(m[i].text, "Repair the source file.");
+  EXPECT_EQ(m[i + 1].code, CB_LOG);
+  EXPECT_EQ(m[i + 1].text, "Output the fixed file.");
+
+  // Writing: one query and one progress per object, ending at 100.
+  size_t written = 0;
+  for (i += 2; i + 1 < m.size() && m[i].code == CB_QUERY_STOP; i += 2, ++written) {
+    ASSERT_EQ(m[i + 1].code, CB_PROGRESS);
+    EXPECT_GE(m[i + 1].percent, last);
+    last = m[i + 1].percent;
+  }
+  EXPECT_EQ(last, 100);
+  // The sample's nine objects and the information dictionary made for it.
+  EXPECT_EQ(written, 10u);
+
+  ASSERT_EQ(m.size(), i + 2);
+  EXPECT_EQ(m[i].code, CB_OUTPUT_FILE);
+  EXPECT_EQ(fs::path(m[i].text).parent_path(), m_tmp.path());
+  EXPECT_EQ(m[i + 1].code, CB_PROGRESS);
+  EXPECT_EQ(m[i + 1].percent, 100);
+}
+
+TEST_F(RepairEndToEnd, AStopWhileWritingLeavesAnUnfinishedFile) {
+  Recorder full;
+  ASSERT_EQ(Repair(MakeSampleDocument().bytes, full), 1);
+  // The queries asked before writing began.
+  int reading = 0;
+  for (const Message& m : full.messages) {
+    if (m.code == CB_LOG && m.text == "Output the fixed file.") break;
+    if (m.code == CB_QUERY_STOP) ++reading;
+  }
+
+  Recorder r;
+  r.stopAfterQueries = reading;  // the query after the first written object asks to stop
+  EXPECT_EQ(Repair(MakeSampleDocument().bytes, r), 0);
+  std::string written = ReadFile(output);
+  EXPECT_NE(written.find("1 0 obj"), std::string::npos);
+  EXPECT_EQ(written.find("2 0 obj"), std::string::npos);
+  EXPECT_EQ(written.find("xref"), std::string::npos);
+  ASSERT_GE(r.messages.size(), 2u);
+  EXPECT_EQ(r.messages[r.messages.size() - 2].code, CB_OUTPUT_FILE);
+  EXPECT_EQ(r.messages.back().code, CB_PROGRESS);
+  EXPECT_EQ(r.messages.back().percent, 100);
+  EXPECT_TRUE(r.Texts(CB_ERROR).empty());
+}
+
+TEST_F(RepairEndToEnd, TheVersionIndexAppliesOnlyWithoutAHeader) {
+  struct Case {
+    std::string firstLine;
+    int32_t versionIndex;
+    std::string header;
+  };
+  const Case cases[] = {
+      {"", 0, "%PDF-1.0\r\n"},           {"", 7, "%PDF-1.7\r\n"},         {"", 8, "%PDF-1.4\r\n"},
+      {"", -1, "%PDF-1.4\r\n"},          {"%PDF-1.7", 2, "%PDF-1.7\r\n"}, {"%pdf-1.3", 6, "%PDF-1.3\r\n"},
+      {"%!PS-Adobe", 5, "%PDF-1.5\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("first line '" + c.firstLine + "', index " + std::to_string(c.versionIndex));
+    Recorder r;
+    EXPECT_EQ(Repair(MakeSampleDocument(c.firstLine).bytes, r, c.versionIndex), 1);
+    EXPECT_EQ(ReadFile(output).substr(0, c.header.size()), c.header);
+    EXPECT_EQ(QpdfCheck(output).exitCode, 0);
+  }
+}
+
+}  // namespace
+}  // namespace quillon::testing

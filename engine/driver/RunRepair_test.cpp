@@ -122,16 +122,10 @@ TEST_F(RunRepairTest, UnopenableSourceInGermanKeepsTheEnglishDescription) {
 
 TEST_F(RunRepairTest, SourceHeldByAWriterIsAShareViolation) {
   fs::path source = Source("%PDF-1.4\n");
-  int hWriter = ::open(source.c_str(), O_RDWR);
-  ASSERT_GE(hWriter, 0);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  ASSERT_EQ(::fcntl(hWriter, F_OFD_SETLK, &lock), 0);
+  quillon::testing::WriteLockHolder writer(source);
 
   Recorder r;
   EXPECT_EQ(Repair(source, &r), 0);
-  ::close(hWriter);
   EXPECT_EQ(r.Codes(), (std::vector<int32_t>{CB_PROGRESS, CB_STARTED, CB_ERROR, CB_ALERT, CB_PROGRESS}));
   EXPECT_EQ(
       r.Texts(CB_ERROR).at(0),
@@ -202,16 +196,15 @@ TEST_F(RunRepairTest, ADirectoryAtTheOutputNameCannotBeCreated) {
   EXPECT_EQ(r.Texts(CB_OUTPUT_FILE).at(0), OutputName(n).string());
 }
 
-TEST_F(RunRepairTest, UnknownTemporaryFolderIsAGeneralError) {
-  ::setenv("TMPDIR", "", 1);
-  ::setenv("TMPDIR", m_tmp.path().c_str(), 1);
-  // An output folder that does not exist: the name is free, creation fails.
+TEST_F(RunRepairTest, AMissingTemporaryFolderCannotTakeTheOutput) {
   ::setenv("TMPDIR", (m_tmp / "gone").c_str(), 1);
   Recorder r;
   EXPECT_EQ(Repair(Source(""), &r), 0);
   EXPECT_EQ(r.Codes(),
             (std::vector<int32_t>{CB_PROGRESS, CB_STARTED, CB_ERROR, CB_OUTPUT_FILE, CB_PROGRESS}));
-  EXPECT_NE(r.Texts(CB_ERROR).at(0).find("Error 4: Cannot create file. "), std::string::npos);
+  const std::string output = r.Texts(CB_OUTPUT_FILE).at(0);
+  EXPECT_EQ(fs::path(output).parent_path(), m_tmp / "gone");
+  EXPECT_EQ(r.Texts(CB_ERROR).at(0), "Error 4: Cannot create file. " + output + " was not found.");
 }
 
 TEST_F(RunRepairTest, SourceIsNeverWritten) {

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "io/Exceptions.h"
 #include "io/Text.h"
 
 namespace quillon {
@@ -17,7 +16,6 @@ namespace {
 std::u16string TempDirectory() {
   const char* pszDir = std::getenv("TMPDIR");
   std::u16string strDir = Utf8ToUtf16(pszDir != nullptr && *pszDir != 0 ? pszDir : "/tmp");
-  if (strDir.empty()) throw CInvalidArgException();
   if (strDir.back() == u'/') strDir.pop_back();
   return strDir;
 }

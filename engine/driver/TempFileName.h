@@ -11,8 +11,7 @@ namespace quillon {
 extern int32_t g_nTempFileCounter;
 
 // The first "<tmp>/<prefix><n><ext>" with no file of that name (a directory
-// of that name does not count). Throws CInvalidArgException when the
-// temporary folder is unknown.
+// of that name does not count). The folder is $TMPDIR, else /tmp.
 std::u16string MakeTempFileName(const std::u16string& strPrefix, const std::u16string& strExtension);
 
 }  // namespace quillon

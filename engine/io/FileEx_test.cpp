@@ -165,19 +165,13 @@ TEST_F(FileExTest, OpenReportsCauseAndPath) {
 }
 
 TEST_F(FileExTest, AWriterElsewhereIsASharingViolation) {
-  int hWriter = ::open((m_dir / "src.pdf").c_str(), O_RDWR);
-  ASSERT_GE(hWriter, 0);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  ASSERT_EQ(::fcntl(hWriter, F_OFD_SETLK, &lock), 0);
+  testing::WriteLockHolder writer((m_dir / "src.pdf"));
 
   CFileEx f;
   CFileException error;
   EXPECT_FALSE(f.Open(testing::ToUtf16((m_dir / "src.pdf").string()), CFile::modeRead | CFile::shareDenyWrite,
                       &error));
   EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
-  ::close(hWriter);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,6 +29,16 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
+
+WriteLockHolder::WriteLockHolder(const std::filesystem::path& path) : m_hFile(::open(path.c_str(), O_RDWR)) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (m_hFile < 0 || ::fcntl(m_hFile, F_OFD_SETLK, &lock) != 0)
+    throw std::runtime_error("cannot lock " + path.string());
+}
+
+WriteLockHolder::~WriteLockHolder() { ::close(m_hFile); }
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -26,6 +26,19 @@ class TempDir {
 };
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Holds a write lock on a whole file from a descriptor of its own, as another
+// program writing the file would; released with the object.
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const std::filesystem::path& path);
+  ~WriteLockHolder();
+  WriteLockHolder(const WriteLockHolder&) = delete;
+  WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+
+ private:
+  int m_hFile;
+};
 std::string ReadFile(const std::filesystem::path& path);
 
 std::string ToUtf8(const char16_t* text);

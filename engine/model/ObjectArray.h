@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace quillon {
@@ -29,6 +30,24 @@ class CPDFObjectArray {
   void DeleteAt(size_t nIndex);
   // Deletes every element.
   void RemoveAll();
+
+  // An object to insert and the index, counted before any of the insertions,
+  // of the element it goes before (the count appends).
+  struct CInsertion {
+    size_t nIndex;
+    CPDFObject* pObject;
+  };
+  // Makes all the insertions in one pass, so that k insertions into n
+  // elements cost n + k moves rather than k times n. The indexes must not
+  // decrease along the list; objects given the same index keep the list's
+  // order. Takes ownership of every object, also when it throws
+  // (CInvalidArgException for an index out of range or out of order).
+  void InsertAll(const std::vector<CInsertion>& insertions);
+  // Deletes every element for which doomed is true and moves the others
+  // down in one pass, keeping their order; returns how many were deleted.
+  // doomed sees every element once, first to last; when it throws, the array
+  // is unchanged.
+  size_t DeleteIf(const std::function<bool(const CPDFObject*)>& doomed);
 
   auto begin() const { return m_items.begin(); }
   auto end() const { return m_items.end(); }

@@ -1,6 +1,7 @@
 #include "output/KidsIndex.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/PDFObject.h"
 #include "output/PageNodes.h"
@@ -19,8 +20,9 @@ bool IsReference(const CPDFObject* pElement) {
 CKidsIndex::CKidsIndex(CPDFArray& kids) : m_kids(kids) {
   for (const CPDFObject* pElement : kids.m_elements)
     if (IsReference(pElement)) ++StateOf(ResolveElement(pElement)).nListed;
-  RefreshMaxSerials();
 }
+
+CKidsIndex::~CKidsIndex() = default;
 
 bool CKidsIndex::Lists(const CPDFObject* pChild) const {
   auto it = m_targets.find(pChild);
@@ -36,27 +38,52 @@ void CKidsIndex::InsertBySerial(CPDFObject* pChild) {
   // The old elements of a removed target go first, or the new one would
   // count as removed with them.
   if (IsRemoved(pChild)) Compact();
-  if (m_bMaxSerialsStale) RefreshMaxSerials();
-  const uint64_t nSerial = pChild->m_nSerial;
-  auto it = std::upper_bound(m_maxSerials.begin(), m_maxSerials.end(), nSerial);
-  m_kids.m_elements.InsertAt(static_cast<size_t>(it - m_maxSerials.begin()), NewTargetRef(pChild));
+  std::unique_ptr<CPDFObject> pReference(NewTargetRef(pChild));
+  m_pending.push_back({pChild->m_nSerial, std::move(pReference)});
   ++StateOf(pChild).nListed;
-  // Every live target before the insertion point is older than the child and
-  // every maximum after it already exceeds the child's serial, so no other
-  // running maximum changes.
-  m_maxSerials.insert(it, nSerial);
+}
+
+void CKidsIndex::Flush() {
+  if (m_pending.empty()) return;
+  // Inserted one by one, each new reference would go after every element
+  // whose running maximum of live serials does not exceed its child's, the
+  // earlier new ones included: their own serials are their maxima, and the
+  // maxima of the old elements do not change. So the new references, ordered
+  // by serial and then by call, merge with the old elements by that maximum,
+  // old ones first on a tie.
+  std::stable_sort(m_pending.begin(), m_pending.end(),
+                   [](const CPendingKid& a, const CPendingKid& b) { return a.nSerial < b.nSerial; });
+  std::vector<CPDFObjectArray::CInsertion> insertions;
+  insertions.reserve(m_pending.size());
+  auto itPending = m_pending.begin();
+  // 0 while no element resolves to a live target; every serial exceeds it.
+  uint64_t nMaxSerial = 0;
+  size_t nIndex = 0;
+  for (const CPDFObject* pElement : m_kids.m_elements) {
+    const CPDFObject* pTarget = ResolveElement(pElement);
+    if (pTarget != nullptr && !IsRemoved(pTarget)) nMaxSerial = std::max(nMaxSerial, pTarget->m_nSerial);
+    for (; itPending != m_pending.end() && itPending->nSerial < nMaxSerial; ++itPending)
+      insertions.push_back({nIndex, itPending->pReference.get()});
+    ++nIndex;
+  }
+  for (; itPending != m_pending.end(); ++itPending) insertions.push_back({nIndex, itPending->pReference.get()});
+  // InsertAll owns the references from here on, also when it throws.
+  for (CPendingKid& pending : m_pending) pending.pReference.release();
+  m_pending.clear();
+  m_kids.m_elements.InsertAll(insertions);
 }
 
 void CKidsIndex::Remove(const CPDFObject* pTarget) {
-  auto it = m_targets.find(pTarget);
-  if (it == m_targets.end() || it->second.nListed == 0) return;
-  it->second.nListed = 0;
-  it->second.bRemoved = true;
-  // References that resolve to nothing never take part in the maximum.
-  if (pTarget != nullptr) m_bMaxSerialsStale = true;
+  if (!Lists(pTarget)) return;
+  Flush();
+  CTargetState& state = StateOf(pTarget);
+  state.nListed = 0;
+  state.bRemoved = true;
+  m_bAnyRemoved = true;
 }
 
-std::vector<CPDFObject*> CKidsIndex::ReferencedTargets() const {
+std::vector<CPDFObject*> CKidsIndex::ReferencedTargets() {
+  Flush();
   std::vector<CPDFObject*> targets;
   for (const CPDFObject* pElement : m_kids.m_elements) {
     if (!IsReference(pElement)) continue;
@@ -67,43 +94,29 @@ std::vector<CPDFObject*> CKidsIndex::ReferencedTargets() const {
 }
 
 void CKidsIndex::Compact() {
+  Flush();
+  if (!m_bAnyRemoved) return;
   DeleteWhere(
       [this](bool bReference, const CPDFObject* pTarget) { return bReference && IsRemoved(pTarget); });
   for (auto& [pTarget, state] : m_targets) state.bRemoved = false;
+  m_bAnyRemoved = false;
 }
 
 void CKidsIndex::Prune(const std::function<bool(const CPDFObject* pTarget)>& keep) {
+  Flush();
   DeleteWhere([this, &keep](bool bReference, const CPDFObject* pTarget) {
     return !bReference || IsRemoved(pTarget) || !keep(pTarget);
   });
 }
 
-void CKidsIndex::RefreshMaxSerials() {
-  m_maxSerials.clear();
-  m_maxSerials.reserve(m_kids.m_elements.GetCount());
-  uint64_t nMax = 0;
-  for (const CPDFObject* pElement : m_kids.m_elements) {
-    const CPDFObject* pTarget = IsReference(pElement) ? ResolveElement(pElement) : nullptr;
-    if (pTarget != nullptr && !IsRemoved(pTarget)) nMax = std::max(nMax, pTarget->m_nSerial);
-    m_maxSerials.push_back(nMax);
-  }
-  m_bMaxSerialsStale = false;
-}
-
 void CKidsIndex::DeleteWhere(const std::function<bool(bool bReference, const CPDFObject* pTarget)>& doomed) {
-  bool bAnyDeleted = false;
-  // From the last element to the first, so that the indexes still to be
-  // visited stay valid.
-  for (size_t n = m_kids.m_elements.GetCount(); n-- > 0;) {
-    const CPDFObject* pElement = m_kids.m_elements.GetAt(n);
+  m_kids.m_elements.DeleteIf([this, &doomed](const CPDFObject* pElement) {
     const bool bReference = IsReference(pElement);
     const CPDFObject* pTarget = bReference ? ResolveElement(pElement) : nullptr;
-    if (!doomed(bReference, pTarget)) continue;
+    if (!doomed(bReference, pTarget)) return false;
     if (bReference && !IsRemoved(pTarget)) --StateOf(pTarget).nListed;
-    m_kids.m_elements.DeleteAt(n);
-    bAnyDeleted = true;
-  }
-  if (bAnyDeleted) m_bMaxSerialsStale = true;
+    return true;
+  });
 }
 
 }  // namespace quillon

@@ -49,6 +49,9 @@ class CPageTreeBuilder {
   // Keeps in the node's "/Kids" only references to nodes that name it as
   // their parent.
   void PruneKids(CPDFObject* pNode);
+  // Brings every "/Kids" array up to date with the insertions its index
+  // still holds back.
+  void Finish();
 
  private:
   // Null when the node's "/Kids" is not an array.
@@ -109,6 +112,10 @@ void CPageTreeBuilder::PruneKids(CPDFObject* pNode) {
   pKids->Prune([pNode](const CPDFObject* pKid) { return GetParentNode(pKid) == pNode; });
 }
 
+void CPageTreeBuilder::Finish() {
+  for (auto& [pNode, kids] : m_indexes) kids.Flush();
+}
+
 }  // namespace
 
 CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
@@ -129,6 +136,7 @@ CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
     if (pNode != pRoot && IsPageTreeNode(pNode) && GetParentNode(pNode) == nullptr)
       builder.AttachToParent(pRoot, pNode);
   for (CPDFObject* pNode : candidates) builder.PruneKids(pNode);
+  builder.Finish();
 
   RecomputePageCounts(*static_cast<CPDFDict*>(pRoot));
   return pRoot;

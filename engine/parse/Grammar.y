@@ -3,7 +3,8 @@
    object header or the end of the input fits, so everything else is dropped
    token by token up to the next header; an object whose body goes wrong is
    dropped with everything built for it, and the offending token is tried
-   again at top level, so a missing "endobj" loses one object only. */
+   again at top level. A complete object is filed even when "endobj" does not
+   follow it. */
 
 %code top {
 #include "parse/Grammar.h"
@@ -73,6 +74,7 @@ void pdferror(quillon::CParseContext&, const char*) {}
 %token <pair> TOKEN_OBJ 277
 %token TOKEN_ENDOBJ 278
 
+%type <pair> object_header
 %type <pObject> object
 %type <pBasic> litstr_bytes litstr hexstr_bytes hexstr string
 %type <pArray> array_objects array
@@ -90,14 +92,25 @@ pdf:
   indirect_objects
 ;
 
+/* Each reduction to indirect_objects puts the parser between objects: when a
+   run starts, after an object was filed and after recovery. */
 indirect_objects:
-  %empty
-| indirect_objects indirect_object
-| indirect_objects error
+  %empty                            { context.ReturnToTopLevel(); }
+| indirect_objects indirect_object  { context.ReturnToTopLevel(); }
+| indirect_objects error            { context.ReturnToTopLevel(); }
 ;
 
+/* Reduced as soon as the header is shifted, before the scanner reads what
+   follows it, so that strings and streams may open from here on. */
+object_header:
+  TOKEN_OBJ  { context.EnterObject(); $$ = $1; }
+;
+
+/* Without "endobj" the second rule is the default reduction: whatever follows
+   the object is tried again at top level (a header starts the next object). */
 indirect_object:
-  TOKEN_OBJ object TOKEN_ENDOBJ  { context.FileObject($1, $2); }
+  object_header object TOKEN_ENDOBJ  { context.FileObject($1, $2); }
+| object_header object               { context.FileObject($1, $2); }
 ;
 
 object:

@@ -43,12 +43,48 @@ TEST_P(GrammarFiles, FilesTheCompletedObjects) {
   EXPECT_EQ(nCount, filed.empty() ? 0 : std::count(filed.begin(), filed.end(), '\n') + 1);
 }
 
+// An object is complete without "endobj"; whatever follows it is tried again
+// at top level.
+const GrammarCase kEndobjCases[] = {
+    {"HeaderInPlaceOfEndobj", "1 0 obj << >> 2 0 obj 5 endobj", "2 0: 5\n1 0: << >>"},
+    {"SecondObjectInPlaceOfEndobj", "1 0 obj 5 6 endobj 2 0 obj 7 endobj", "2 0: 7\n1 0: 5"},
+    {"TruncatedAfterACompleteObject", "1 0 obj << /A 1 >>", "1 0: << /A 1 >>"},
+    {"StreamWithoutEndobj", "1 0 obj <<>> stream\nx\nendstream 2 0 obj 2",
+     "2 0: 2\n1 0: << >> stream(\\x0Ax\\x0A)"},
+    {"UnclosedDictionaryIsLost", "1 0 obj << /A 1 2 0 obj 2 endobj", "2 0: 2"},
+    {"KeyThatIsNoNameIsLost", "1 0 obj << 1 2 >> 2 0 obj 2", "2 0: 2"},
+    {"EmptyObjectIsLost", "1 0 obj 2 0 obj 2", "2 0: 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Endobj, GrammarFiles, ::testing::ValuesIn(kEndobjCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Between objects "(", "<" and "stream" open nothing, and a string or stream
+// that the lookahead opened after a complete object is abandoned.
+const GrammarCase kJunkCases[] = {
+    {"BeforeTheFirstObject", "(x <4 stream\n1 0 obj (a) endobj", "1 0: (a)"},
+    {"StringAndStreamKeywords",
+     "1 0 obj 1 endobj ( < stream endstream <) 2 0 obj <41> endobj stream\n3 0 obj [(c)] endobj",
+     "3 0: [ (c) ]\n2 0: <41>\n1 0: 1"},
+    {"HeaderInsideJunkString", "1 0 obj 1 endobj (2 0 obj 2 endobj)", "2 0: 2\n1 0: 1"},
+    {"LookaheadStringAfterObjectWithoutEndobj", "1 0 obj 5 (2 0 obj 6 endobj) 3 0 obj 7",
+     "3 0: 7\n2 0: 6\n1 0: 5"},
+    {"LookaheadHexStringAfterObjectWithoutEndobj", "1 0 obj /N <2 0 obj 2 endobj>", "2 0: 2\n1 0: /N"},
+    {"LookaheadStreamAfterObjectWithoutEndobj", "1 0 obj [1] stream 2 0 obj 2 endobj endstream",
+     "2 0: 2\n1 0: [ 1 ]"},
+    {"StringOpenedByTheTokenThatFailed", "1 0 obj << /A 1 (2 0 obj 2 endobj) >> endobj", "2 0: 2"},
+    {"HeaderAfterACompleteObjectOpensStrings", "1 0 obj 1 2 0 obj (s) endobj", "2 0: (s)\n1 0: 1"},
+    {"HeaderThatFailedOpensStrings", "1 0 obj << /A 2 0 obj (s) endobj", "2 0: (s)"},
+    {"HeaderEndingRecoveryOpensStrings", "1 0 obj << 1 2 >> 3 0 obj (s) endobj", "3 0: (s)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Junk, GrammarFiles, ::testing::ValuesIn(kJunkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 const GrammarCase kGrammarCases[] = {
     {"Dictionary", "1 0 obj << /Type /Page >> endobj", "1 0: << /Type /Page >>"},
     {"EveryKindOfObject", "2 0 obj [true 1 -2.5 /N null 3 0 R (a\\)(b)c) <41 42> [] << >>] endobj",
      "2 0: [ true 1 -2.5 /N null 3 0 R (a\\x5C)(b)c) <41\\x2042> [ ] << >> ]"},
-    {"MissingEndobjLosesOneObject", "1 0 obj << >> 2 0 obj 5 endobj", "2 0: 5"},
-    {"SecondObjectBeforeEndobj", "1 0 obj 5 6 endobj 2 0 obj 7 endobj", "2 0: 7"},
     {"KeyThatIsNoName", "1 0 obj << 1 2 >> endobj", ""},
     {"OddDictionary", "1 0 obj << /A >> endobj", ""},
     {"DuplicateKeyKeepsTheSecondValue", "1 0 obj << /A 1 /B 3 /A 2 >> endobj", "1 0: << /A 2 /B 3 >>"},
@@ -68,6 +104,9 @@ const GrammarCase kGrammarCases[] = {
      "1 0: 1"},
     {"EndstreamBetweenObjectsIsSkipped", "1 0 obj 1 endobj endstream 2 0 obj 2 endobj", "2 0: 2\n1 0: 1"},
     {"BareReference", "3 0 obj 4 0 R endobj", "3 0: 4 0 R"},
+    {"ReferenceNumberedZero", "4 0 obj << /Type /Page /Parent 0 0 R >> endobj",
+     "4 0: << /Type /Page /Parent 0 0 R >>"},
+    {"HeaderNumberedZeroIsUnnumbered", "0 0 obj 1 endobj", "4294967295 4294967295: 1"},
     {"EmptyObjectFilesNothing", "1 0 obj endobj", ""},
     {"HexStringCutByABadByte", "1 0 obj <4g> endobj 2 0 obj <4 1> endobj", "2 0: <4\\x201>"},
     {"TruncatedString", "1 0 obj 1 endobj 2 0 obj (abc", "1 0: 1"},

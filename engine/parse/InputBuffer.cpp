@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "io/Exceptions.h"
-#include "io/FileEx.h"
+#include "parse/InputSource.h"
 
 namespace quillon {
 
@@ -17,7 +17,7 @@ void* SystemRealloc(void* pBlock, size_t nBytes) { return std::realloc(pBlock, n
 
 CInputBuffer::Reallocator CInputBuffer::s_pfnRealloc = &SystemRealloc;
 
-CInputBuffer::CInputBuffer(CFileEx& source) : m_source(source), m_nCapacity(kInitialCapacity) {
+CInputBuffer::CInputBuffer(CInputSource& source) : m_source(source), m_nCapacity(kInitialCapacity) {
   m_pBuffer = static_cast<uint8_t*>(s_pfnRealloc(nullptr, m_nCapacity + kEndMarkBytes));
   if (m_pBuffer == nullptr) throw CMemoryException();
   m_pCursor = m_pMarker = m_pToken = m_pLimit = m_pBuffer;

@@ -1,4 +1,5 @@
-// CInputBuffer: the scanner's window on the source file.
+// CInputBuffer: the scanner's window on its input (the source file, or a
+// text in memory).
 //
 // It holds the bytes of the token being matched and the bytes read ahead of
 // it, and a NUL end mark at m_pLimit. The matcher reads through m_pCursor;
@@ -15,7 +16,7 @@
 
 namespace quillon {
 
-class CFileEx;
+class CInputSource;
 
 class CInputBuffer {
  public:
@@ -33,7 +34,7 @@ class CInputBuffer {
   static Reallocator s_pfnRealloc;
 
   // Allocates the first buffer; throws CMemoryException when it cannot.
-  explicit CInputBuffer(CFileEx& source);
+  explicit CInputBuffer(CInputSource& source);
   ~CInputBuffer();
   CInputBuffer(const CInputBuffer&) = delete;
   CInputBuffer& operator=(const CInputBuffer&) = delete;
@@ -62,7 +63,7 @@ class CInputBuffer {
   void Grow();
   void Shift(size_t nBytes);
 
-  CFileEx& m_source;
+  CInputSource& m_source;
   uint8_t* m_pBuffer;
   size_t m_nCapacity;
   uint64_t m_nBufferOffset = 0;  // source offset of m_pBuffer[0]

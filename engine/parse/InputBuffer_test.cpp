@@ -8,6 +8,7 @@
 
 #include "ParseTestSupport.h"
 #include "io/Exceptions.h"
+#include "parse/InputSource.h"
 
 namespace quillon {
 namespace {
@@ -37,7 +38,8 @@ std::string TokenBytes(const CInputBuffer& input) {
 TEST(InputBuffer, TokenThatStartsTheBufferStaysAndTheBufferDoubles) {
   const std::string bytes = Pattern(40000);
   CTestSource<CCountingSource> source(bytes);
-  CInputBuffer input(source.file());
+  CFileInput file(source.file());
+  CInputBuffer input(file);
   while (input.Fill()) input.m_pCursor = input.m_pLimit;
   // Never more than 8192 bytes, never more than the free space minus one;
   // the buffer doubles when one byte is left.
@@ -53,7 +55,8 @@ TEST(InputBuffer, TokenThatStartsTheBufferStaysAndTheBufferDoubles) {
 TEST(InputBuffer, UnfinishedTokenMovesToTheStartOnce) {
   const std::string bytes = Pattern(30000);
   CTestSource<CCountingSource> source(bytes);
-  CInputBuffer input(source.file());
+  CFileInput file(source.file());
+  CInputBuffer input(file);
   ASSERT_TRUE(input.Fill());
   input.m_pCursor += 100;
   input.StartToken();
@@ -76,12 +79,13 @@ TEST(InputBuffer, UnfinishedTokenMovesToTheStartOnce) {
 
 TEST(InputBuffer, ExhaustedMemoryIsTheEnginesMemoryException) {
   CTestSource<> source(Pattern(40000));
+  CFileInput file(source.file());
   {
     testing::CInputBufferLimit limit(1000);
-    EXPECT_THROW(CInputBuffer{source.file()}, CMemoryException);
+    EXPECT_THROW(CInputBuffer{file}, CMemoryException);
   }
   testing::CInputBufferLimit limit(CInputBuffer::kInitialCapacity + CInputBuffer::kEndMarkBytes);
-  CInputBuffer input(source.file());
+  CInputBuffer input(file);
   ASSERT_TRUE(input.Fill());
   input.m_pCursor = input.m_pLimit;
   ASSERT_TRUE(input.Fill());

@@ -5,6 +5,7 @@
 #include "io/Text.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "parse/ObjectStream.h"
 #include "parse/Scanner.h"
 
 namespace quillon {
@@ -26,9 +27,17 @@ int CParseContext::NextToken(CTokenValue& value) noexcept {
   return nToken;
 }
 
+void CParseContext::EnterObject() noexcept { m_scanner.EnterObject(); }
+
+void CParseContext::ReturnToTopLevel() noexcept { m_scanner.ReturnToTopLevel(); }
+
 void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept {
   // Add owns the object even when it fails.
-  Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), pObject); });
+  if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), pObject); })) return;
+  // An object stream of the source file files its members right behind it;
+  // the objects of a member's text are filed as they are.
+  if (pObject != nullptr && pObject->m_nType == PDF_STREAM && m_scanner.ReadsSourceFile())
+    Guard([&] { ExpandObjectStream(*static_cast<const CPDFStream*>(pObject), m_file); });
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {

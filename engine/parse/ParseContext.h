@@ -30,7 +30,14 @@ class CParseContext {
   // The scanner's next token; TOKEN_END from the first failure on.
   int NextToken(CTokenValue& value) noexcept;
 
-  // An indirect object completed with "endobj": filed under its header's pair.
+  // The parser's place, passed on to the scanner of this run: inside an
+  // object from its header on, between objects when a run starts, after an
+  // object was filed and after recovery.
+  void EnterObject() noexcept;
+  void ReturnToTopLevel() noexcept;
+
+  // A complete indirect object, with or without "endobj": filed under its
+  // header's pair.
   void FileObject(CTokenPair header, CPDFObject* pObject) noexcept;
 
   // A string's bytes start empty, take each run and finally their delimiters.

@@ -53,7 +53,7 @@ TEST_F(ParsePDFTest, SendsTheStageLineAndReturnsTheCountOfAFreshMap) {
 }
 
 TEST_F(ParsePDFTest, StopRequestKeepsWhatWasFiled) {
-  m_recorder.stopAfterQueries = 5;  // the first object's three tokens, the next header and "2"
+  m_recorder.stopAfterQueries = 4;  // the first object's three tokens and the next header
   EXPECT_EQ(Parse("1 0 obj 1 endobj 2 0 obj 2 endobj"), 1);
   EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
   EXPECT_TRUE(m_recorder.Texts(CB_ERROR).empty());

@@ -103,10 +103,10 @@ std::string EscapeBytes(const uint8_t* pBytes, size_t nLength) {
   return out;
 }
 
-std::string DumpTokens(CScanner& scanner) {
+std::string DumpTokens(CScanner& scanner, size_t nMaxTokens) {
   std::string out;
   CTokenValue value{};
-  for (int nToken; (nToken = scanner.NextToken(value)) != TOKEN_END;) {
+  for (int nToken; nMaxTokens-- > 0 && (nToken = scanner.NextToken(value)) != TOKEN_END;) {
     if (!out.empty()) out += '\n';
     out += std::to_string(scanner.GetTokenOffset()) + ": " + TokenName(nToken);
     std::string strValue = TakeTokenValue(nToken, value);

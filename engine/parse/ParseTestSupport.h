@@ -58,9 +58,10 @@ class CInputBufferLimit {
 // ASCII as \xNN.
 std::string EscapeBytes(const uint8_t* pBytes, size_t nLength);
 
-// The scanner's tokens up to the end of the input, one line each:
-// "offset: TOKEN" or "offset: TOKEN: value", without the "TOKEN_" prefix.
-std::string DumpTokens(CScanner& scanner);
+// The scanner's next tokens, at most nMaxTokens, up to the end of the input,
+// one line each: "offset: TOKEN" or "offset: TOKEN: value", without the
+// "TOKEN_" prefix.
+std::string DumpTokens(CScanner& scanner, size_t nMaxTokens = SIZE_MAX);
 // The tokens of the bytes, read through a CFileEx without a callback.
 std::string DumpTokens(std::string_view bytes);
 

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "parse/InputBuffer.h"
+#include "parse/InputSource.h"
 #include "parse/Token.h"
 
 namespace quillon {
@@ -32,6 +34,9 @@ class CScanner {
   // Reads source from its current position; nLength is its length at the
   // start of the parse. Callback and object map come from file.
   CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file);
+  // Reads a text in memory that the caller keeps alive; asks no stop
+  // question and sends no progress. References point into file's object map.
+  CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file);
 
   // Asks the callback whether to stop and reports the reading progress,
   // then matches the next token. Returns its code and sets its value, or
@@ -41,6 +46,17 @@ class CScanner {
   // Source offset of the last token's first byte.
   uint64_t GetTokenOffset() const { return m_input.GetTokenOffset(); }
   Condition GetCondition() const { return m_condition; }
+  // Whether the tokens come from the source file, not from a text in memory.
+  bool ReadsSourceFile() const { return m_pSource != nullptr; }
+
+  // The parser's place, which decides whether strings and streams may open.
+  // Between objects "(", "<" and "stream" are skipped like any byte that fits
+  // no token, so that junk there cannot swallow the objects after it. On the
+  // way back between objects a string or stream that the parser's lookahead
+  // opened is abandoned: the scanner returns to INITIAL. A scanner that no
+  // parser drives is inside an object and applies every rule.
+  void EnterObject() noexcept { m_bTopLevel = false; }
+  void ReturnToTopLevel() noexcept;
 
  private:
   // Whether the caller asks to stop; sends the reading percentage otherwise.
@@ -58,13 +74,15 @@ class CScanner {
   int MakeObjectHeader(CTokenValue& value);
   int CloseParen(CTokenValue& value);
 
-  CFileEx& m_source;
+  CFileEx* const m_pSource;  // whose reading progress is reported; null for a text in memory
   const uint64_t m_nLength;
   CPDFFile& m_file;
+  std::unique_ptr<CInputSource> m_pInputSource;
   CInputBuffer m_input;
   Condition m_condition = INITIAL;
   std::vector<Condition> m_conditionStack;
-  int32_t m_nDepth = 0;  // open parentheses of the literal string
+  int32_t m_nDepth = 0;      // open parentheses of the literal string
+  bool m_bTopLevel = false;  // the parser waits between objects for a header
   bool m_bStopped = false;
 };
 

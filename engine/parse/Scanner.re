@@ -52,7 +52,18 @@ CTokenPair ToTokenPair(CNumberPair pair) { return {pair.nNum, pair.nGen}; }
 }  // namespace
 
 CScanner::CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file)
-    : m_source(source), m_nLength(nLength), m_file(file), m_input(source) {}
+    : m_pSource(&source),
+      m_nLength(nLength),
+      m_file(file),
+      m_pInputSource(std::make_unique<CFileInput>(source)),
+      m_input(*m_pInputSource) {}
+
+CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file)
+    : m_pSource(nullptr),
+      m_nLength(0),
+      m_file(file),
+      m_pInputSource(std::make_unique<CMemoryInput>(pText, nLength)),
+      m_input(*m_pInputSource) {}
 
 int CScanner::NextToken(CTokenValue& value) {
   if (m_bStopped || PollCallback()) {
@@ -64,11 +75,11 @@ int CScanner::NextToken(CTokenValue& value) {
 
 bool CScanner::PollCallback() {
   const CRepairer* pRepairer = m_file.m_pRepairer;
-  if (pRepairer == nullptr || !pRepairer->HasCallback()) return false;
+  if (m_pSource == nullptr || pRepairer == nullptr || !pRepairer->HasCallback()) return false;
   if (pRepairer->QueryStop()) return true;
   if (m_nLength != 0) {
     double fPercent =
-        static_cast<double>(m_source.GetPosition()) * kReadingPercent / static_cast<double>(m_nLength);
+        static_cast<double>(m_pSource->GetPosition()) * kReadingPercent / static_cast<double>(m_nLength);
     // A source that grows while it is read must not push reading past its share.
     pRepairer->SendProgress(static_cast<uint8_t>(std::min(fPercent, kReadingPercent)));
   }
@@ -83,6 +94,17 @@ void CScanner::Enter(Condition condition) {
 void CScanner::Leave() {
   m_condition = m_conditionStack.back();
   m_conditionStack.pop_back();
+}
+
+void CScanner::ReturnToTopLevel() noexcept {
+  m_bTopLevel = true;
+  // The parser's lookahead is scanned before the parser knows that the object
+  // before it is complete, so it may have opened a string or stream there.
+  if (m_condition == LITSTR || m_condition == HEXSTR || m_condition == STREAMDATA) {
+    m_condition = INITIAL;
+    m_conditionStack.clear();
+    m_nDepth = 0;
+  }
 }
 
 int CScanner::MakeBasic(CTokenValue& value, int nToken, int32_t nKind) {
@@ -149,9 +171,12 @@ int CScanner::Match(CTokenValue& value) {
       sign      = [+-];
       namebyte  = [^\x00\t\n\f\r %()/<>[\]{}];
       lineend   = "\r" | "\n" | "\r\n";
-      // An object number with a non-zero digit, then a generation; comments
-      // may not stand between them.
-      numberpair = "0"* [1-9] digit* white+ digit+ white+;
+      // An object number, then a generation; comments may not stand between
+      // them. A header's object number needs a non-zero digit. A reference's
+      // may be all zeros: such a reference never resolves (nothing is filed
+      // under number 0), but the dictionary holding it stays intact.
+      headerpair = "0"* [1-9] digit* white+ digit+ white+;
+      refpair    = digit+ white+ digit+ white+;
 
       <INITIAL> "%"                { Enter(COMMENT); continue; }
       <COMMENT> lineend            { Leave(); continue; }
@@ -162,13 +187,18 @@ int CScanner::Match(CTokenValue& value) {
       <INITIAL> sign? (digit+ "." digit* | "." digit+)
                                    { return MakeBasic(value, TOKEN_REAL, PDF_REAL); }
 
-      <INITIAL> "("                { m_nDepth = 1; Enter(LITSTR); return TOKEN_LEFT_PAREN; }
+      // Between objects strings and streams do not open and their opening
+      // bytes are skipped ("stream" whole, which equals skipping it byte by
+      // byte, since no token starts inside it).
+      <INITIAL> "("                { if (m_bTopLevel) continue;
+                                     m_nDepth = 1; Enter(LITSTR); return TOKEN_LEFT_PAREN; }
       <LITSTR> "("                 { ++m_nDepth; return MakeBytes(value, TOKEN_LITSTR_BYTES); }
       <LITSTR> ")"                 { return CloseParen(value); }
       <LITSTR> "\\" [^]            { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
       <LITSTR> *                   { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
 
-      <INITIAL> "<"                { Enter(HEXSTR); return TOKEN_LEFT_ANGLE_BRACKET; }
+      <INITIAL> "<"                { if (m_bTopLevel) continue;
+                                     Enter(HEXSTR); return TOKEN_LEFT_ANGLE_BRACKET; }
       <HEXSTR> hexdigit | white    { return MakeBytes(value, TOKEN_HEXSTR_BYTES); }
       <HEXSTR> ">"                 { Leave(); return TOKEN_RIGHT_ANGLE_BRACKET; }
       // A byte that does not belong ends the string and is read again.
@@ -180,7 +210,7 @@ int CScanner::Match(CTokenValue& value) {
       <INITIAL> "<<"               { return TOKEN_DBL_LEFT_ANGLE_BRACKET; }
       <INITIAL> ">>"               { return TOKEN_DBL_RIGHT_ANGLE_BRACKET; }
 
-      <INITIAL> "stream"           { Enter(STREAMDATA); return TOKEN_STREAM; }
+      <INITIAL> "stream"           { if (m_bTopLevel) continue; Enter(STREAMDATA); return TOKEN_STREAM; }
       <STREAMDATA> "endstream"     { Leave(); return TOKEN_ENDSTREAM; }
       <STREAMDATA> *               { value.nByte = *m_input.m_pToken; return TOKEN_STREAM_BYTE; }
       // Outside stream data the keyword is skipped whole, so that its tail
@@ -188,9 +218,9 @@ int CScanner::Match(CTokenValue& value) {
       <INITIAL> "endstream"        { continue; }
 
       <INITIAL> "null"             { return MakeBasic(value, TOKEN_NULL, PDF_NULL); }
-      <INITIAL> numberpair "R"     { return MakeReference(value); }
+      <INITIAL> refpair "R"        { return MakeReference(value); }
       <INITIAL> "obj"              { value.pair = ToTokenPair(OBJ_UNNUMBERED); return TOKEN_OBJ; }
-      <INITIAL> numberpair "obj"   { return MakeObjectHeader(value); }
+      <INITIAL> headerpair "obj"   { return MakeObjectHeader(value); }
       <INITIAL> "endobj"           { return TOKEN_ENDOBJ; }
       <INITIAL> *                  { continue; }
 

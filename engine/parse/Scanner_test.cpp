@@ -35,6 +35,7 @@ TEST_P(ScannerTokens, MatchesTheDump) { EXPECT_EQ(DumpTokens(GetParam().input), 
 const TokenCase kTokenCases[] = {
     {"ObjectHeader", "1 0 obj", "0: OBJ: 1 0"},
     {"ReferenceWithLeadingZero", "012 0 R", "0: INDIRECT_REF: 12 0"},
+    {"ReferenceNumberMayBeZerosOnly", "0 0 R 00 7 R", "0: INDIRECT_REF: 0 0\n6: INDIRECT_REF: 0 7"},
     {"ObjectNumberNeedsNonZeroDigit", "0 0 obj",
      "0: INTEGER: 0\n2: INTEGER: 0\n4: OBJ: 4294967295 4294967295"},
     {"PairWithoutKeywordBacksUp", "12 0 x", "0: INTEGER: 12\n3: INTEGER: 0"},
@@ -95,12 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, ::testing::ValuesIn(kTokenCases),
 // Scans a source through a scanner the test can inspect afterwards.
 class ScannerTest : public ::testing::Test {
  protected:
-  std::string Dump(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
+  CScanner& Open(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
     m_pSource = std::make_unique<CTestSource<>>(bytes);
     m_pFile = std::make_unique<CPDFFile>(pRepairer);
     m_pScanner = std::make_unique<CScanner>(m_pSource->file(), nLength == UINT64_MAX ? bytes.size() : nLength,
                                             *m_pFile);
-    return DumpTokens(*m_pScanner);
+    return *m_pScanner;
+  }
+  std::string Dump(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
+    return DumpTokens(Open(bytes, pRepairer, nLength));
   }
 
   std::unique_ptr<CTestSource<>> m_pSource;
@@ -123,6 +127,37 @@ TEST_F(ScannerTest, EndOfInputEndsTheTokenStreamInAnyCondition) {
     EXPECT_EQ(m_pScanner->GetCondition(), c.condition);
     CTokenValue value{};
     EXPECT_EQ(m_pScanner->NextToken(value), TOKEN_END);
+  }
+}
+
+TEST_F(ScannerTest, BetweenObjectsStringsAndStreamsDoNotOpen) {
+  // Every byte of the junk is skipped but the numbers and the "<<" in it; a
+  // header after it is found.
+  CScanner& scanner = Open("(a <41> << stream\nx( endstream >> 2 0 obj (b)");
+  scanner.ReturnToTopLevel();
+  EXPECT_EQ(DumpTokens(scanner, 4),
+            "4: INTEGER: 41\n8: DBL_LEFT_ANGLE_BRACKET\n31: DBL_RIGHT_ANGLE_BRACKET\n34: OBJ: 2 0");
+  // Inside an object every rule applies again.
+  scanner.EnterObject();
+  EXPECT_EQ(DumpTokens(scanner), "42: LEFT_PAREN\n43: LITSTR_BYTES: b\n44: RIGHT_PAREN");
+}
+
+TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
+  const struct {
+    const char* input;  // its first two tokens open the condition
+    CScanner::Condition condition;
+    const char* rest;  // the tokens after the return
+  } cases[] = {{"(x(y) 1 0 obj", CScanner::LITSTR, "6: OBJ: 1 0"},
+               {"<4 5> 1 0 obj", CScanner::HEXSTR, "3: INTEGER: 5\n6: OBJ: 1 0"},
+               {"stream\n(x endstream 1 0 obj", CScanner::STREAMDATA, "20: OBJ: 1 0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    CScanner& scanner = Open(c.input);
+    DumpTokens(scanner, 2);
+    EXPECT_EQ(scanner.GetCondition(), c.condition);
+    scanner.ReturnToTopLevel();
+    EXPECT_EQ(scanner.GetCondition(), CScanner::INITIAL);
+    EXPECT_EQ(DumpTokens(scanner), c.rest);
   }
 }
 

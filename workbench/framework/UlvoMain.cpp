@@ -1,0 +1,395 @@
+#include "framework/UlvoMain.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+
+#include "framework/CommandLine.h"
+#include "framework/DragEdit.h"
+#include "framework/ElapsedTime.h"
+#include "framework/HiddenMsgWnd.h"
+#include "framework/UlvoMsgService.h"
+#include "framework/UlvoPanel.h"
+#include "framework/UlvoSetting.h"
+#include "framework/UlvoShell.h"
+#include "framework/UlvoUpdate.h"
+#include "localization/AppLang.h"
+#include "localization/IniFile.h"
+#include "localization/LangStrings.h"
+#include "localization/ProductSite.h"
+#include "localization/ProgramName.h"
+#include "localization/TextFormat.h"
+
+namespace quillon {
+
+namespace {
+constexpr double kMsecsPerDay = 24.0 * 60 * 60 * 1000;
+}
+
+QString LogSeparator() { return QString(kLogSeparatorLength, u'-'); }
+
+TProductUrls& ProgramUrls() {
+  static TProductUrls urls;
+  return urls;
+}
+
+double NowInDays() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / kMsecsPerDay; }
+
+TUlvoMainForm::TUlvoMainForm(TUlvoProductInfo product, QWidget* parent)
+    : QWidget(parent), FProduct(std::move(product)), FUpdateCheck(std::make_unique<TNoUpdateCheck>()) {
+  CreateHeader();
+  CreateRepairPanel();
+  CreateBatchPanel();
+  CreateOptionsPanel();
+  CreateAboutPanel();
+  CreateFooter();
+
+  Timer = new QTimer(this);
+  Timer->setInterval(kElapsedTimerIntervalMs);
+  connect(Timer, &QTimer::timeout, this, &TUlvoMainForm::TimerTimer);
+  BatchTimer = new QTimer(this);
+  BatchTimer->setInterval(kElapsedTimerIntervalMs);
+  connect(BatchTimer, &QTimer::timeout, this, &TUlvoMainForm::BatchTimerTimer);
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &TUlvoMainForm::FormHelp);
+}
+
+TUlvoMainForm::~TUlvoMainForm() = default;
+
+void TUlvoMainForm::SetUpdateCheck(std::unique_ptr<TUlvoUpdateCheck> check) {
+  FUpdateCheck = std::move(check);
+}
+
+void TUlvoMainForm::FormCreate(const QStringList& arguments) {
+  InitLangInfoArray();
+  FillLanguageSelector();
+  LoadSettings();
+  ProgramUrls() = {FSetting->ProductURL, FSetting->SupportURL, FSetting->FacebookURL, FSetting->FeedbackURL};
+  FAppLang = std::make_unique<TAppLang>(ProgramPath());
+  MakeSelectedLanguageCurrent();
+  LoadLangStrings();
+  FHFormWnd = std::make_unique<THiddenMsgWnd>(this);
+  FInRepair = FIsStopping = FInBatchRepair = FIsBatchStopping = false;
+  FCheckSrcFileExists = true;
+  FActiveMainTabIndex = 1;
+  FActiveSubTabIndex = 1;
+  setFixedSize(kMainFormWidth, kMainFormHeight);
+  CreateProductObjects();
+  ApplyUIStrings();
+  txtSrcFile->DragAccept(true);
+  HandleCommandLine(arguments);
+}
+
+void TUlvoMainForm::FormDestroy() {
+  if (FDestroyed) return;
+  FDestroyed = true;
+  SaveSettings();
+  FAppLang.reset();
+  FHFormWnd.reset();
+  DestroyProductObjects();
+}
+
+void TUlvoMainForm::HandleCommandLine(const QStringList& arguments) {
+  const TCommandLine line = ParseCommandLine(arguments);
+  if (!line.hasParams) return;
+  show();
+  if (!QFileInfo(line.file).isFile()) {
+    ShowMessage(this, TMsgType::Error, FormatText(str::SOpenFileError, {line.file}), TMsgButton::OK);
+    return;
+  }
+  txtSrcFile->setText(line.file);
+  chkOpenFixed->setChecked(line.openFixed);
+  txtSrcFileChange();
+  btnRepairClick();
+  if (line.exitAfter) {
+    FTerminateRequested = true;
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  }
+}
+
+void TUlvoMainForm::FillLanguageSelector() {
+  cmbLang->clear();
+  const TLangInfoArray& table = LangInfoArray();
+  for (qsizetype i = 0; i < table.size(); ++i) cmbLang->addItem(LangCaption(table[i]), static_cast<int>(i));
+}
+
+void TUlvoMainForm::SelectLanguage(const QString& code) {
+  cmbLang->setCurrentIndex(0);
+  const TLangInfoArray& table = LangInfoArray();
+  for (int i = 0; i < cmbLang->count(); ++i) {
+    if (table[cmbLang->itemData(i).toInt()].LangStr == code) {
+      cmbLang->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+void TUlvoMainForm::MakeSelectedLanguageCurrent() {
+  const TLangInfoArray& table = LangInfoArray();
+  const int index = cmbLang->currentIndex() >= 0 ? cmbLang->currentData().toInt() : 0;
+  FAppLang->SetCurLangInfo(table.value(index));
+}
+
+void TUlvoMainForm::LoadLangStrings() { ReadLangStrings(TIniFile(FAppLang->GetLangIniFileName())); }
+
+void TUlvoMainForm::ReadLangStrings(const TIniFile& langFile) {
+  LoadStringTable(langFile, TStringOwner::Framework);
+  LoadStandardResStrings(langFile);
+}
+
+void TUlvoMainForm::InitImageButtonSkin() {
+  FAppLang->LoadSkinFromResource(btnFacebookImage, QStringLiteral("BUTTON_SKIN"));
+}
+
+void TUlvoMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (FShown) return;
+  FShown = true;
+  BeforeShow();
+  btnRepairTab->setFocus();
+  MainTabChange(1);
+  connect(cmbLang, &QComboBox::currentIndexChanged, this, &TUlvoMainForm::cmbLangChange);
+  AfterShow();
+  QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kFirstShowEvent)));
+}
+
+bool TUlvoMainForm::event(QEvent* event) {
+  if (event->type() == static_cast<QEvent::Type>(kFirstShowEvent)) {
+    if (chkAutoUpdate->isChecked()) FUpdateCheck->Run(this);
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void TUlvoMainForm::MainTabChange(int index) {
+  FActiveMainTabIndex = index;
+  for (QWidget* panel : {palRepairTab, palBatchRepairTab, palOptionsTab, palAboutTab}) panel->hide();
+  for (QWidget* panel : {palOptionsSubTab, palAdvOptionsSubTab}) panel->hide();
+  for (QWidget* button : {btnHelp, btnFacebook, btnFeedback}) button->hide();
+  TUlvoPanel* shown = palRepairTab;
+  switch (index) {
+    case 2:
+      shown = palBatchRepairTab;
+      break;
+    case 3:
+      shown = palOptionsTab;
+      break;
+    case 4:
+      shown = palAboutTab;
+      break;
+    default:
+      break;
+  }
+  FMainTabs->button(index)->setChecked(true);
+  if (index <= 2) {
+    btnHelp->show();
+    btnFacebook->show();
+    btnFeedback->show();
+  } else if (index == 3) {
+    btnHelp->show();
+  }
+  shown->show();
+  shown->lower();
+  if (index == 3) SubTabChange(FSubTabs->checkedId() > 0 ? FSubTabs->checkedId() : 1);
+  palLeftFooter->setVisible(index != 4);
+  if (index != 4) {
+    int right = 0;
+    for (QWidget* button : {btnHelp, btnFacebook, btnFeedback}) {
+      if (!button->isHidden()) right = RightOf(button);
+    }
+    palLeftFooter->resize(right, palLeftFooter->height());
+    palLeftFooter->raise();
+  }
+  MainTabChanged(index);
+}
+
+void TUlvoMainForm::SubTabChange(int index) {
+  FActiveSubTabIndex = index;
+  palOptionsSubTab->hide();
+  palAdvOptionsSubTab->hide();
+  (index == 2 ? palAdvOptionsSubTab : palOptionsSubTab)->show();
+  FSubTabs->button(index)->setChecked(true);
+  SubTabChanged(index);
+}
+
+void TUlvoMainForm::cmbLangChange() {
+  MakeSelectedLanguageCurrent();
+  LoadLangStrings();
+  ApplyUIStrings();
+  LanguageChanged();
+}
+
+// The full single-file flow (checks, log lines, placing the result, the
+// result dialog) builds on these steps.
+void TUlvoMainForm::btnRepairClick() {
+  if (FInRepair) {
+    FIsStopping = true;
+    return;
+  }
+  const QString source = QFileInfo(txtSrcFile->text()).absoluteFilePath();
+  const QString target = QFileInfo(txtDstFile->text()).absoluteFilePath();
+  FInRepair = true;
+  FIsStopping = false;
+  EnableInputControls(false);
+  btnRepair->setText(str::SStopRepairCaption);
+  SetSkinElement(btnRepair, QStringLiteral("stopbutton"));
+  BeginRepair(source, target);
+  DoRepair(source, target);
+  EndRepair();
+  EnableInputControls(true);
+  btnRepair->setText(str::SStartRepairCaption);
+  SetSkinElement(btnRepair, QStringLiteral("startbutton"));
+}
+
+void TUlvoMainForm::txtSrcFileChange() {
+  const QString source = txtSrcFile->text().trimmed();
+  if (!source.isEmpty()) txtDstFile->setText(GetTargetFileName(source));
+}
+
+void TUlvoMainForm::txtSrcFileDropFile(const QString& file) {
+  txtSrcFile->setText(file);
+  txtSrcFileChange();
+}
+
+void TUlvoMainForm::btnMoreDirClick() {
+  const QString dir = QFileDialog::getExistingDirectory(this, str::SSelectTempDirectory, txtTempDir->text());
+  if (!dir.isEmpty()) txtTempDir->setText(dir.endsWith(u'/') ? dir : dir + u'/');
+}
+
+bool TUlvoMainForm::DispatchEngineMessage(int code, const void* payload, bool& handled) {
+  handled = true;
+  switch (code) {
+    case CB_PROGRESS: {
+      const bool changed = ShowProgress(*static_cast<const uint8_t*>(payload), Gauge, labProgress);
+      if (changed || !FPumpClock.isValid() || FPumpClock.elapsed() >= kEventPumpIntervalMs) {
+        QCoreApplication::processEvents();
+        FPumpClock.start();
+      }
+      return false;
+    }
+    case CB_QUERY_STOP:
+      return IsStopRequested();
+    default:
+      HandleEngineMessage(code, payload, handled);
+      return false;
+  }
+}
+
+bool TUlvoMainForm::ShowProgress(int value, QProgressBar* gauge, QLabel* label) {
+  if (value == gauge->value()) return false;
+  gauge->setValue(value);
+  label->setText(FormatText(str::SGaugePercentCompleted, {value}));
+  label->adjustSize();
+  return true;
+}
+
+void TUlvoMainForm::AppendLog(const QString& line) { txtRepairLog->appendPlainText(line); }
+
+bool TUlvoMainForm::IsTargetExtValid(const QString&) { return true; }
+bool TUlvoMainForm::TargetFileExists(const QString& target) { return QFileInfo::exists(target); }
+bool TUlvoMainForm::HasTargetFreeSpace(const QString&, const QString&) { return true; }
+bool TUlvoMainForm::IsTempDirReady(const QString&) { return true; }
+bool TUlvoMainForm::HasTempFreeSpace(const QString&, const QString&) { return true; }
+
+void TUlvoMainForm::BeginRepair(const QString&, const QString&) {
+  FStartTime = NowInDays();
+  Gauge->setValue(0);
+  labProgress->setText(FormatText(str::SGaugePercentCompleted, {0}));
+  labProgress->adjustSize();
+  ShowElapsed(labConsumedTime, labConsumedTimePrompt, 0);
+  FPumpClock.invalidate();
+  Timer->start();
+}
+
+void TUlvoMainForm::EndRepair() {
+  Timer->stop();
+  FInRepair = false;
+  FIsStopping = false;
+}
+
+void TUlvoMainForm::EnableInputControls(bool enable) {
+  for (QWidget* control : std::initializer_list<QWidget*>{txtSrcFile, btnSrcMore, btnSrcSearch, txtDstFile,
+                                                          btnDstMore, btnSaveLog, btnAddFiles, btnSearchFiles,
+                                                          btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
+    control->setEnabled(enable);
+  }
+}
+
+void TUlvoMainForm::LoadSettings() {
+  chkOpenFixed->setChecked(FSetting->OpenFixed);
+  txtTempDir->setText(FSetting->TempDir);
+  txtBufSize->setValue(FSetting->BufSize);
+  chkAutoUpdate->setChecked(FSetting->AutoUpdate);
+  SelectLanguage(FSetting->Language);
+}
+
+void TUlvoMainForm::SaveSettings() {
+  FSetting->OpenFixed = chkOpenFixed->isChecked();
+  FSetting->TempDir = txtTempDir->text();
+  FSetting->BufSize = txtBufSize->value();
+  FSetting->AutoUpdate = chkAutoUpdate->isChecked();
+  const int index = cmbLang->currentIndex() >= 0 ? cmbLang->currentData().toInt() : 0;
+  FSetting->Language = LangInfoArray().value(index).LangStr;
+}
+
+qint64 TUlvoMainForm::GetSourceFileSize(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() ? info.size() : 0;
+}
+
+void TUlvoMainForm::TimerTimer() {
+  if (FInRepair)
+    labConsumedTime->setText(FormatElapsedTime(str::SConsumedTimeLabel, NowInDays() - FStartTime));
+}
+
+void TUlvoMainForm::BatchTimerTimer() {
+  if (FInBatchRepair)
+    ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt, NowInDays() - FBatchStartTime);
+}
+
+void TUlvoMainForm::ShowElapsed(QLabel* value, QLabel* prompt, double days) {
+  // Room kept at the right end of the strip.
+  constexpr int kStripMargin = 12;
+  value->setText(FormatElapsedTime(str::SConsumedTimeLabel, days));
+  value->adjustSize();
+  prompt->adjustSize();
+  MoveLeft(value, value->parentWidget()->width() - kStripMargin - value->width());
+  MoveLeft(prompt, value->x() - prompt->width());
+}
+
+void TUlvoMainForm::OpenLink(const QString& url) { ShellOpen(AddTrackingCode(url)); }
+
+void TUlvoMainForm::labHomepageClick() { OpenLink(labHomepage->property("url").toString()); }
+void TUlvoMainForm::labSupportCenterClick() { OpenLink(labSupportCenter->property("url").toString()); }
+void TUlvoMainForm::labEmailClick() {
+  ShellOpen(QStringLiteral("mailto:") + labEmail->property("url").toString());
+}
+void TUlvoMainForm::imgLogoClick() { OpenLink(FAppLang->LocalizeURL(kMakerHomeURL)); }
+void TUlvoMainForm::btnFacebookClick() { OpenLink(ProgramUrls().facebook); }
+void TUlvoMainForm::btnFeedbackClick() { OpenLink(FAppLang->LocalizeURL(ProgramUrls().feedback)); }
+void TUlvoMainForm::FormHelp() { ShellOpen(FAppLang->GetHelpFileName()); }
+
+void TUlvoMainForm::MoveLeft(QWidget* widget, int x) { widget->move(x, widget->y()); }
+
+int TUlvoMainForm::RightOf(const QWidget* widget) { return widget->x() + widget->width(); }
+
+void TUlvoMainForm::SetSkinElement(QWidget* widget, const QString& element) {
+  widget->setProperty("skinElement", element);
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+}
+
+}  // namespace quillon

@@ -1,0 +1,324 @@
+// TUlvoMainForm: the reusable main window of a repair application. It owns
+// the layout (header with four tab buttons, four panels of which exactly one
+// shows, footer), the progress display, the timers, the settings plumbing,
+// language switching and the links. It knows nothing of the files it
+// repairs: everything product-specific goes through the hooks below.
+//
+// Hook contract
+// -------------
+// Must override (no framework body): HandleEngineMessage, GetTargetFileName,
+// IsTargetFile, DoRepair, GetRepairSuccessText, CreateResultDialog,
+// CanOpenFixedFile, CreateProductObjects, DestroyProductObjects,
+// AddSettingInfo.
+//
+// Have defaults: IsTargetExtValid (true), TargetFileExists (the file exists),
+// HasTargetFreeSpace, IsTempDirReady, HasTempFreeSpace (true),
+// BeginRepair/EndRepair (timer and run flags; an override calls the
+// framework's), EnableInputControls, GetSourceFileSize (0 when missing),
+// ReadLangStrings (framework and standard texts), ApplyUIStrings (every
+// framework text and its layout), LoadSettings/SaveSettings (controls <->
+// FSetting; the product creates FSetting before calling the framework's
+// LoadSettings and frees it after the framework's SaveSettings),
+// GetRepairOptionsStruct, and the empty notifications BeforeShow, AfterShow,
+// MainTabChanged, SubTabChanged, BatchRepairStarting, BatchRepairFinished,
+// LanguageChanged.
+//
+// Order of calls
+// --------------
+// FormCreate (called once by the creator right after construction, when the
+// product's overrides are in place): language table and selector,
+// LoadSettings, current language, LoadLangStrings -> ReadLangStrings, the
+// hidden message object, run flags, window size, CreateProductObjects,
+// ApplyUIStrings, drops on the source box, command line.
+// First show: BeforeShow, panel 1 (MainTabChange -> MainTabChanged),
+// language selector connected, AfterShow, then the private event that starts
+// the update check.
+// Language change: ReadLangStrings, ApplyUIStrings, LanguageChanged.
+// One repair: BeginRepair, GetRepairOptionsStruct (inside DoRepair), DoRepair,
+// HandleEngineMessage for every engine message, EndRepair.
+// FormDestroy (the most derived class calls it from its destructor, while
+// its overrides still exist): SaveSettings, DestroyProductObjects.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "quillon/RepairApi.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class QTreeWidget;
+class QLineEdit;
+
+namespace quillon {
+
+class TAppLang;
+class TDragEdit;
+class TIniFile;
+class TUlvoPanel;
+class TUlvoSetting;
+class TUlvoUpdateCheck;
+
+// The fixed size of the main window.
+constexpr int kMainFormWidth = 955;
+constexpr int kMainFormHeight = 545;
+// Private event posted to the window after its first showing.
+constexpr int kFirstShowEvent = QEvent::User + 2000;
+// Events are pumped during a repair at least this often (and on every new
+// percentage), so the window repaints, ticks and takes the Stop click.
+constexpr int kEventPumpIntervalMs = 20;
+// Length of the separator line of the repair log.
+constexpr int kLogSeparatorLength = 56;
+// Interval of the elapsed-time timers: the labels show whole minutes.
+constexpr int kElapsedTimerIntervalMs = 60000;
+
+QString LogSeparator();
+
+// What the product tells the framework about itself.
+struct TUlvoProductInfo {
+  QString title;    // application title, also shown on the About panel
+  QString version;  // four dot-separated numbers
+};
+
+// The four links of the settings, copied once after reading them.
+struct TProductUrls {
+  QString product;
+  QString support;
+  QString facebook;
+  QString feedback;
+};
+TProductUrls& ProgramUrls();
+
+class TUlvoMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TUlvoMainForm(TUlvoProductInfo product, QWidget* parent = nullptr);
+  ~TUlvoMainForm() override;
+
+  // Start-up with the program's arguments (without the program name).
+  void FormCreate(const QStringList& arguments);
+  // Shut-down; runs once, later calls do nothing.
+  void FormDestroy();
+
+  QObject* GetHFormWnd() const { return FHFormWnd.get(); }
+  int GetActiveMainTabIndex() const { return FActiveMainTabIndex; }
+  int GetActiveSubTabIndex() const { return FActiveSubTabIndex; }
+  TAppLang& AppLang() const { return *FAppLang; }
+  // Opens the current language file and hands it to ReadLangStrings.
+  void LoadLangStrings();
+  void InitImageButtonSkin();
+
+  // The engine's messages, from the callback or the hidden message object.
+  // Returns the answer to the engine; handled tells whether anyone knew the code.
+  bool DispatchEngineMessage(int code, const void* payload, bool& handled);
+  // Returns whether the gauge changed.
+  bool ShowProgress(int value, QProgressBar* gauge, QLabel* label);
+  bool IsStopRequested() const { return FIsStopping || FIsBatchStopping; }
+  void AppendLog(const QString& line);
+
+  bool InRepair() const { return FInRepair; }
+  bool InBatchRepair() const { return FInBatchRepair; }
+  bool CheckSrcFileExists() const { return FCheckSrcFileExists; }
+  void SetCheckSrcFileExists(bool check) { FCheckSrcFileExists = check; }
+  bool TerminateRequested() const { return FTerminateRequested; }
+  // Takes ownership; the default check does nothing.
+  void SetUpdateCheck(std::unique_ptr<TUlvoUpdateCheck> check);
+
+  // Event handlers.
+  void MainTabChange(int index);
+  void SubTabChange(int index);
+  void cmbLangChange();
+  void btnRepairClick();
+  void txtSrcFileChange();
+  void txtSrcFileDropFile(const QString& file);
+  void btnMoreDirClick();
+  void labHomepageClick();
+  void labSupportCenterClick();
+  void labEmailClick();
+  void imgLogoClick();
+  void btnFacebookClick();
+  void btnFeedbackClick();
+  void FormHelp();
+  void TimerTimer();
+  void BatchTimerTimer();
+
+  // Header and footer.
+  TUlvoPanel* palHeader;
+  QLabel* imgBanner;
+  TUlvoPanel* palRightHeader;
+  QPushButton* btnRepairTab;
+  QPushButton* btnBatchRepairTab;
+  QPushButton* btnOptionsTab;
+  QPushButton* btnAboutTab;
+  QPushButton* btnFacebookImage;
+  TUlvoPanel* palLeftFooter;
+  QPushButton* btnHelp;
+  QPushButton* btnFacebook;
+  QPushButton* btnFeedback;
+  // Repair panel.
+  TUlvoPanel* palRepairTab;
+  QLabel* labSelSrcFile;
+  TDragEdit* txtSrcFile;
+  QPushButton* btnSrcMore;
+  QPushButton* btnSrcSearch;
+  QLabel* labSelDstFile;
+  QLineEdit* txtDstFile;
+  QPushButton* btnDstMore;
+  QPushButton* btnRepair;
+  TUlvoPanel* palProgress;
+  QLabel* labProgress;
+  QLabel* labConsumedTimePrompt;
+  QLabel* labConsumedTime;
+  QProgressBar* Gauge;
+  QLabel* labRepairLogPrompt;
+  QPlainTextEdit* txtRepairLog;
+  QPushButton* btnSaveLog;
+  // Batch Repair panel.
+  TUlvoPanel* palBatchRepairTab;
+  TUlvoPanel* palBatchProgress;
+  QLabel* labBatchProgress;
+  QLabel* labBatchConsumedTimePrompt;
+  QLabel* labBatchConsumedTime;
+  QProgressBar* BatchGauge;
+  QPushButton* btnRepairFiles;
+  QLabel* labBatchFileListPrompt;
+  QTreeWidget* FileList;
+  QPushButton* btnAddFiles;
+  QPushButton* btnSearchFiles;
+  QPushButton* btnRemoveFiles;
+  QPushButton* btnRemoveAll;
+  QPushButton* btnBatchSaveLog;
+  // Options panel.
+  TUlvoPanel* palOptionsTab;
+  QPushButton* btnOptionsSubTab;
+  QPushButton* btnAdvOptionsSubTab;
+  TUlvoPanel* palOptionsSubTab;
+  TUlvoPanel* palAdvOptionsSubTab;
+  QCheckBox* chkOpenFixed;
+  QLabel* labTempDir;
+  QLineEdit* txtTempDir;
+  QPushButton* btnMoreDir;
+  QLabel* labBufSize;
+  QSpinBox* txtBufSize;
+  QLabel* labBufSizeUnit;
+  QCheckBox* chkAutoUpdate;
+  QLabel* labLanguage;
+  QComboBox* cmbLang;
+  // About panel.
+  TUlvoPanel* palAboutTab;
+  QLabel* imgIcon;
+  QLabel* labTitle;
+  QLabel* labVersionPrompt;
+  QLabel* labVersion;
+  QLabel* labCopyright;
+  QLabel* labCopyrightNotice;
+  QLabel* labHomepagePrompt;
+  QLabel* labHomepage;
+  QLabel* labSupportCenterPrompt;
+  QLabel* labSupportCenter;
+  QLabel* labSupportEmailPrompt;
+  QLabel* labEmail;
+  QPushButton* imgLogo;
+  // Timers.
+  QTimer* Timer;
+  QTimer* BatchTimer;
+  // File-dialog filters, "description|pattern|..." pairs.
+  QString OpenDialogFilter;
+  QString SaveDialogFilter;
+
+ protected:
+  // Hooks, in the order of the contract above.
+  virtual void HandleEngineMessage(int code, const void* payload, bool& handled) = 0;
+  virtual QString GetTargetFileName(const QString& source) = 0;
+  virtual bool IsTargetFile() = 0;
+  virtual bool IsTargetExtValid(const QString& target);
+  virtual bool TargetFileExists(const QString& target);
+  virtual bool HasTargetFreeSpace(const QString& source, const QString& target);
+  virtual bool IsTempDirReady(const QString& tempDir);
+  virtual bool HasTempFreeSpace(const QString& source, const QString& tempDir);
+  virtual int DoRepair(const QString& source, const QString& target) = 0;
+  virtual void BeginRepair(const QString& source, const QString& target);
+  virtual void EndRepair();
+  virtual void EnableInputControls(bool enable);
+  virtual QString GetRepairSuccessText(const QString& source, const QString& target) = 0;
+  virtual QDialog* CreateResultDialog(const QString& text) = 0;
+  virtual bool CanOpenFixedFile() = 0;
+  virtual void CreateProductObjects() = 0;
+  virtual void AfterShow() {}
+  virtual void DestroyProductObjects() = 0;
+  virtual void ReadLangStrings(const TIniFile& langFile);
+  virtual void ApplyUIStrings();
+  virtual void LoadSettings();
+  virtual void SaveSettings();
+  virtual void AddSettingInfo(QStringList& lines) = 0;
+  virtual qint64 GetSourceFileSize(const QString& path);
+  virtual void MainTabChanged(int) {}
+  virtual void SubTabChanged(int) {}
+  virtual void BatchRepairStarting() {}
+  virtual void BatchRepairFinished() {}
+  virtual void BeforeShow() {}
+  virtual void LanguageChanged() {}
+  virtual void GetRepairOptionsStruct(RepairOptionsStruct&) {}
+
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  // Places a widget left at x, vertically where it was.
+  static void MoveLeft(QWidget* widget, int x);
+  static int RightOf(const QWidget* widget);
+  // Re-applies the skin after a widget's skinElement changed.
+  static void SetSkinElement(QWidget* widget, const QString& element);
+
+  bool FInRepair = false;
+  bool FIsStopping = false;
+  bool FInBatchRepair = false;
+  bool FIsBatchStopping = false;
+  bool FCheckSrcFileExists = true;
+  double FStartTime = 0;
+  double FBatchStartTime = 0;
+  int FActiveMainTabIndex = 1;
+  int FActiveSubTabIndex = 1;
+  std::unique_ptr<TUlvoSetting> FSetting;
+
+ private:
+  void CreateHeader();
+  void CreateRepairPanel();
+  void CreateBatchPanel();
+  void CreateOptionsPanel();
+  void CreateAboutPanel();
+  void CreateFooter();
+  void FillLanguageSelector();
+  void SelectLanguage(const QString& code);
+  void MakeSelectedLanguageCurrent();
+  void HandleCommandLine(const QStringList& arguments);
+  void OpenLink(const QString& url);
+  // Shows an elapsed time at the right end of its progress strip.
+  static void ShowElapsed(QLabel* value, QLabel* prompt, double days);
+
+  TUlvoProductInfo FProduct;
+  std::unique_ptr<TAppLang> FAppLang;
+  std::unique_ptr<QObject> FHFormWnd;
+  std::unique_ptr<TUlvoUpdateCheck> FUpdateCheck;
+  QButtonGroup* FMainTabs;
+  QButtonGroup* FSubTabs;
+  QElapsedTimer FPumpClock;
+  bool FShown = false;
+  bool FDestroyed = false;
+  bool FTerminateRequested = false;
+};
+
+// Current time as days, the unit of FStartTime.
+double NowInDays();
+
+}  // namespace quillon

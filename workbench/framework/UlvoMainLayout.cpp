@@ -1,0 +1,366 @@
+// The controls of the main window and the text-refresh step that places
+// them: positions that depend on a label follow its width in the current
+// language.
+#include "framework/UlvoMain.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "framework/DragEdit.h"
+#include "framework/UlvoPanel.h"
+#include "framework/UlvoSetting.h"
+#include "framework/UlvoSkin.h"
+#include "localization/AppLang.h"
+#include "localization/LangStrings.h"
+#include "localization/ProductSite.h"
+#include "localization/TextFormat.h"
+
+namespace quillon {
+
+namespace {
+
+// Height of the header strip; the panels fill the window below it.
+constexpr int kHeaderHeight = 72;
+constexpr int kPanelHeight = kMainFormHeight - kHeaderHeight;
+// Height of the footer strip at the bottom left.
+constexpr int kFooterHeight = 44;
+// Width of one main tab button.
+constexpr int kTabWidth = 116;
+// Column widths of the batch list.
+constexpr int kSourceColumnWidth = 300;
+constexpr int kTargetColumnWidth = 300;
+constexpr int kStatusColumnWidth = 189;
+
+QPushButton* MakeButton(QWidget* parent, const QString& skin, const QRect& rect) {
+  auto* button = new QPushButton(parent);
+  button->setProperty("skinElement", skin);
+  button->setGeometry(rect);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& skin = {}) {
+  auto* label = new QLabel(parent);
+  label->move(x, y);
+  if (!skin.isEmpty()) label->setProperty("skinElement", skin);
+  return label;
+}
+
+// Sets the text and fits the label to it.
+void SetLabel(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+QString LinkHtml(const QString& url) {
+  return QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped());
+}
+
+QProgressBar* MakeGauge(QWidget* parent) {
+  auto* gauge = new QProgressBar(parent);
+  gauge->setRange(0, 100);
+  gauge->setValue(0);
+  gauge->setTextVisible(false);
+  return gauge;
+}
+
+}  // namespace
+
+void TUlvoMainForm::CreateHeader() {
+  setObjectName(QStringLiteral("MainForm"));
+  setStyleSheet(MainSkin());
+  palHeader = new TUlvoPanel(this, QStringLiteral("header"));
+  palHeader->setGeometry(0, 0, kMainFormWidth, kHeaderHeight);
+  imgBanner = MakeLabel(palHeader, 0, 0, QStringLiteral("banner"));
+  imgBanner->resize(420, kHeaderHeight);
+
+  constexpr int kTabsWidth = 4 * kTabWidth;
+  palRightHeader = new TUlvoPanel(palHeader);
+  palRightHeader->setGeometry(kMainFormWidth - kTabsWidth - 16, 0, kTabsWidth, kHeaderHeight);
+  FMainTabs = new QButtonGroup(this);
+  QPushButton** tabs[] = {&btnRepairTab, &btnBatchRepairTab, &btnOptionsTab, &btnAboutTab};
+  for (int i = 0; i < 4; ++i) {
+    *tabs[i] =
+        MakeButton(palRightHeader, QStringLiteral("maintabbutton"), {i * kTabWidth, 30, kTabWidth, 42});
+    (*tabs[i])->setCheckable(true);
+    FMainTabs->addButton(*tabs[i], i + 1);
+  }
+  btnRepairTab->setChecked(true);
+  connect(FMainTabs, &QButtonGroup::idClicked, this, &TUlvoMainForm::MainTabChange);
+  btnFacebookImage = MakeButton(palRightHeader, QStringLiteral("followbutton"), {0, 6, 96, 20});
+  connect(btnFacebookImage, &QPushButton::clicked, this, &TUlvoMainForm::btnFacebookClick);
+}
+
+void TUlvoMainForm::CreateRepairPanel() {
+  palRepairTab = new TUlvoPanel(this, QStringLiteral("page"));
+  palRepairTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+
+  labSelSrcFile = MakeLabel(palRepairTab, 20, 24);
+  txtSrcFile = new TDragEdit(palRepairTab);
+  txtSrcFile->setGeometry(200, 18, 520, 30);
+  labSelSrcFile->setBuddy(txtSrcFile);
+  btnSrcMore = MakeButton(palRepairTab, QStringLiteral("smallbutton"), {723, 18, 34, 30});
+  btnSrcSearch = MakeButton(palRepairTab, QStringLiteral("smallbutton"), {761, 18, 34, 30});
+  btnSrcSearch->setIcon(SearchGlyph());
+  labSelDstFile = MakeLabel(palRepairTab, 20, 62);
+  txtDstFile = new QLineEdit(palRepairTab);
+  txtDstFile->setGeometry(200, 56, 520, 30);
+  labSelDstFile->setBuddy(txtDstFile);
+  btnDstMore = MakeButton(palRepairTab, QStringLiteral("smallbutton"), {723, 56, 34, 30});
+  btnRepair = MakeButton(palRepairTab, QStringLiteral("startbutton"), {815, 18, 120, 68});
+  connect(btnRepair, &QPushButton::clicked, this, &TUlvoMainForm::btnRepairClick);
+  connect(txtSrcFile, &QLineEdit::textEdited, this, &TUlvoMainForm::txtSrcFileChange);
+  connect(txtSrcFile, &TDragEdit::OnDropFile, this, &TUlvoMainForm::txtSrcFileDropFile);
+
+  palProgress = new TUlvoPanel(palRepairTab, QStringLiteral("progress"));
+  palProgress->setGeometry(20, 102, 915, 50);
+  labProgress = MakeLabel(palProgress, 12, 6);
+  labConsumedTimePrompt = MakeLabel(palProgress, 600, 6);
+  labConsumedTime = MakeLabel(palProgress, 700, 6, QStringLiteral("value"));
+  Gauge = MakeGauge(palProgress);
+  Gauge->setGeometry(12, 30, 891, 10);
+
+  labRepairLogPrompt = MakeLabel(palRepairTab, 20, 166);
+  txtRepairLog = new QPlainTextEdit(palRepairTab);
+  txtRepairLog->setReadOnly(true);
+  txtRepairLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtRepairLog->setGeometry(20, 188, 915, 236);
+  txtRepairLog->setProperty("skinElement", QStringLiteral("log"));
+  btnSaveLog = MakeButton(palRepairTab, QStringLiteral("button"), {815, 437, 120, 30});
+}
+
+void TUlvoMainForm::CreateBatchPanel() {
+  palBatchRepairTab = new TUlvoPanel(this, QStringLiteral("page"));
+  palBatchRepairTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+
+  palBatchProgress = new TUlvoPanel(palBatchRepairTab, QStringLiteral("progress"));
+  palBatchProgress->setGeometry(20, 80, 795, 50);
+  labBatchProgress = MakeLabel(palBatchProgress, 12, 6);
+  labBatchConsumedTimePrompt = MakeLabel(palBatchProgress, 480, 6);
+  labBatchConsumedTime = MakeLabel(palBatchProgress, 580, 6, QStringLiteral("value"));
+  BatchGauge = MakeGauge(palBatchProgress);
+  BatchGauge->setGeometry(12, 30, 771, 10);
+  btnRepairFiles = MakeButton(palBatchRepairTab, QStringLiteral("startbutton"), {825, 80, 110, 50});
+
+  labBatchFileListPrompt = MakeLabel(palBatchRepairTab, 20, 144);
+  FileList = new QTreeWidget(palBatchRepairTab);
+  FileList->setGeometry(20, 166, 795, 258);
+  FileList->setColumnCount(3);
+  FileList->setRootIsDecorated(false);
+  FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  FileList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FileList->setColumnWidth(0, kSourceColumnWidth);
+  FileList->setColumnWidth(1, kTargetColumnWidth);
+  FileList->setColumnWidth(2, kStatusColumnWidth);
+  labBatchFileListPrompt->setBuddy(FileList);
+  QPushButton** buttons[] = {&btnAddFiles, &btnSearchFiles, &btnRemoveFiles, &btnRemoveAll};
+  for (int i = 0; i < 4; ++i) {
+    *buttons[i] = MakeButton(palBatchRepairTab, QStringLiteral("button"), {825, 166 + i * 38, 110, 30});
+  }
+  btnBatchSaveLog = MakeButton(palBatchRepairTab, QStringLiteral("button"), {825, 437, 110, 30});
+}
+
+void TUlvoMainForm::CreateOptionsPanel() {
+  palOptionsTab = new TUlvoPanel(this, QStringLiteral("page"));
+  palOptionsTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  FSubTabs = new QButtonGroup(this);
+  btnOptionsSubTab = MakeButton(palOptionsTab, QStringLiteral("opttabbutton"), {20, 20, 190, 42});
+  btnAdvOptionsSubTab = MakeButton(palOptionsTab, QStringLiteral("advopttabbutton"), {20, 66, 190, 42});
+  for (QPushButton* button : {btnOptionsSubTab, btnAdvOptionsSubTab}) button->setCheckable(true);
+  FSubTabs->addButton(btnOptionsSubTab, 1);
+  FSubTabs->addButton(btnAdvOptionsSubTab, 2);
+  btnOptionsSubTab->setChecked(true);
+  connect(FSubTabs, &QButtonGroup::idClicked, this, &TUlvoMainForm::SubTabChange);
+
+  palOptionsSubTab = new TUlvoPanel(palOptionsTab, QStringLiteral("card"));
+  palOptionsSubTab->setGeometry(230, 20, 705, 404);
+  chkOpenFixed = new QCheckBox(palOptionsSubTab);
+  chkOpenFixed->move(24, 24);
+
+  palAdvOptionsSubTab = new TUlvoPanel(palOptionsTab, QStringLiteral("card"));
+  palAdvOptionsSubTab->setGeometry(230, 20, 705, 404);
+  labTempDir = MakeLabel(palAdvOptionsSubTab, 24, 30);
+  txtTempDir = new QLineEdit(palAdvOptionsSubTab);
+  txtTempDir->setGeometry(250, 24, 360, 30);
+  labTempDir->setBuddy(txtTempDir);
+  btnMoreDir = MakeButton(palAdvOptionsSubTab, QStringLiteral("smallbutton"), {615, 24, 34, 30});
+  connect(btnMoreDir, &QPushButton::clicked, this, &TUlvoMainForm::btnMoreDirClick);
+  labBufSize = MakeLabel(palAdvOptionsSubTab, 24, 76);
+  txtBufSize = new QSpinBox(palAdvOptionsSubTab);
+  txtBufSize->setRange(kMinBufSize, kMaxBufSize);
+  txtBufSize->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  txtBufSize->setGeometry(250, 70, 110, 30);
+  labBufSize->setBuddy(txtBufSize);
+  labBufSizeUnit = MakeLabel(palAdvOptionsSubTab, 365, 76);
+  chkAutoUpdate = new QCheckBox(palAdvOptionsSubTab);
+  chkAutoUpdate->move(24, 120);
+  labLanguage = MakeLabel(palAdvOptionsSubTab, 24, 168);
+  cmbLang = new QComboBox(palAdvOptionsSubTab);
+  cmbLang->setGeometry(250, 162, 320, 30);
+  cmbLang->setMaxVisibleItems(16);
+  labLanguage->setBuddy(cmbLang);
+}
+
+void TUlvoMainForm::CreateAboutPanel() {
+  palAboutTab = new TUlvoPanel(this, QStringLiteral("page"));
+  palAboutTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  imgIcon = MakeLabel(palAboutTab, 48, 36);
+  imgIcon->resize(80, 80);
+  labTitle = MakeLabel(palAboutTab, 152, 36, QStringLiteral("title"));
+  labVersionPrompt = MakeLabel(palAboutTab, 152, 84, QStringLiteral("prompt"));
+  labVersion = MakeLabel(palAboutTab, 220, 84, QStringLiteral("value"));
+  labCopyright = MakeLabel(palAboutTab, 152, 120);
+  labCopyrightNotice = MakeLabel(palAboutTab, 152, 152, QStringLiteral("notice"));
+  labCopyrightNotice->setWordWrap(true);
+  labCopyrightNotice->resize(740, 72);
+  labCopyrightNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labHomepagePrompt = MakeLabel(palAboutTab, 152, 250, QStringLiteral("prompt"));
+  labHomepage = MakeLabel(palAboutTab, 300, 250);
+  labSupportCenterPrompt = MakeLabel(palAboutTab, 152, 282, QStringLiteral("prompt"));
+  labSupportCenter = MakeLabel(palAboutTab, 300, 282);
+  labSupportEmailPrompt = MakeLabel(palAboutTab, 600, 282, QStringLiteral("prompt"));
+  labEmail = MakeLabel(palAboutTab, 700, 282);
+  labSupportEmailPrompt->hide();
+  labEmail->hide();
+  connect(labHomepage, &QLabel::linkActivated, this, &TUlvoMainForm::labHomepageClick);
+  connect(labSupportCenter, &QLabel::linkActivated, this, &TUlvoMainForm::labSupportCenterClick);
+  connect(labEmail, &QLabel::linkActivated, this, &TUlvoMainForm::labEmailClick);
+  imgLogo = MakeButton(palAboutTab, QStringLiteral("logo"), {735, 356, 200, 96});
+  connect(imgLogo, &QPushButton::clicked, this, &TUlvoMainForm::imgLogoClick);
+}
+
+void TUlvoMainForm::CreateFooter() {
+  palLeftFooter = new TUlvoPanel(this);
+  palLeftFooter->setGeometry(0, kMainFormHeight - kFooterHeight, 400, kFooterHeight);
+  btnHelp = MakeButton(palLeftFooter, QStringLiteral("helpbutton"), {20, 7, 96, 30});
+  btnFacebook = MakeButton(palLeftFooter, QStringLiteral("flatbutton"), {124, 7, 210, 30});
+  btnFeedback = MakeButton(palLeftFooter, QStringLiteral("flatbutton"), {338, 7, 120, 30});
+  connect(btnHelp, &QPushButton::clicked, this, &TUlvoMainForm::FormHelp);
+  connect(btnFacebook, &QPushButton::clicked, this, &TUlvoMainForm::btnFacebookClick);
+  connect(btnFeedback, &QPushButton::clicked, this, &TUlvoMainForm::btnFeedbackClick);
+}
+
+void TUlvoMainForm::ApplyUIStrings() {
+  InitImageButtonSkin();
+  setWindowTitle(FProduct.title);
+  QApplication::setApplicationDisplayName(FProduct.title);
+
+  const std::pair<QPushButton*, const QString*> tabs[] = {
+      {btnRepairTab, &str::SRepairTabCaption},
+      {btnBatchRepairTab, &str::SBatchRepairTabCaption},
+      {btnOptionsTab, &str::SOptionsTabCaption},
+      {btnAboutTab, &str::SAboutTabCaption},
+      {btnOptionsSubTab, &str::SOptionsSubTabCaption},
+      {btnAdvOptionsSubTab, &str::SAdvancedOptionsSubTabCaption}};
+  for (const auto& [button, text] : tabs) {
+    button->setText(*text);
+    button->setFocusPolicy(Qt::StrongFocus);
+  }
+
+  SetLabel(labSelSrcFile, str::SSelSrcFileLabel);
+  SetLabel(labSelDstFile, str::SSelDstFileLabel);
+  const int editLeft = std::max(RightOf(labSelSrcFile), RightOf(labSelDstFile)) + 7;
+  txtSrcFile->setGeometry(editLeft, txtSrcFile->y(), btnSrcMore->x() - 3 - editLeft, txtSrcFile->height());
+  txtDstFile->setGeometry(editLeft, txtDstFile->y(), txtSrcFile->width(), txtDstFile->height());
+  OpenDialogFilter = str::SOpenFilter;
+  SaveDialogFilter = str::SSaveFilter;
+
+  // Also during a repair: the button keeps acting as Stop under the new caption.
+  btnRepair->setText(str::SStartRepairCaption);
+  btnSrcMore->setText(QStringLiteral("..."));
+  btnDstMore->setText(QStringLiteral("..."));
+  btnMoreDir->setText(QStringLiteral("..."));
+  palProgress->setGeometry(txtRepairLog->x(), palProgress->y(), txtRepairLog->width(), palProgress->height());
+  SetLabel(labProgress, FormatText(str::SGaugePercentCompleted, {0}));
+  SetLabel(labConsumedTimePrompt, str::SConsumedTimePromptLabel);
+  SetLabel(labRepairLogPrompt, str::SRepairLogPrompt);
+  btnSaveLog->setText(str::SSaveLogCaption);
+  btnHelp->setText(str::SHelpCaption);
+  btnFacebook->setText(str::SFacebookCaption);
+  btnFeedback->setText(str::SFeedbackCaption);
+  // The footer buttons follow each other at the widths of their captions.
+  int footerX = btnHelp->x();
+  for (QPushButton* button : {btnHelp, btnFacebook, btnFeedback}) {
+    button->setGeometry(footerX, button->y(), std::max(96, button->sizeHint().width() + 8), button->height());
+    footerX = RightOf(button) + 6;
+  }
+  btnRepairFiles->setText(str::SStartRepairCaption);
+
+  palBatchProgress->setGeometry(FileList->x(), palBatchProgress->y(), FileList->width(),
+                                palBatchProgress->height());
+  SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {0}));
+  SetLabel(labBatchConsumedTimePrompt, str::SConsumedTimePromptLabel);
+  SetLabel(labBatchFileListPrompt, str::SBatchFileListPromptLabel);
+  FileList->setHeaderLabels(
+      {str::SBatchSrcFileNameColumn, str::SBatchDstFileNameColumn, str::SBatchRepairStatusColumn});
+  btnAddFiles->setText(str::SAddFilesCaption);
+  btnSearchFiles->setText(str::SSearchFilesCaption);
+  btnRemoveFiles->setText(str::SRemoveFilesCaption);
+  btnRemoveAll->setText(str::SRemoveAllCaption);
+  btnBatchSaveLog->setText(str::SSaveLogCaption);
+  ShowElapsed(labConsumedTime, labConsumedTimePrompt, 0);
+  ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt, 0);
+
+  SetLabel(labTempDir, str::STempDirPromptLabel);
+  MoveLeft(txtTempDir, RightOf(labTempDir) + 8);
+  MoveLeft(btnMoreDir, RightOf(txtTempDir) + 5);
+  SetLabel(labBufSize, str::SInternalBufSizeLabel);
+  MoveLeft(txtBufSize, RightOf(labBufSize) + 8);
+  SetLabel(labBufSizeUnit, str::SSizeByteUnit);
+  MoveLeft(labBufSizeUnit, RightOf(txtBufSize) + 5);
+  chkAutoUpdate->setText(str::SAutoUpdate);
+  chkAutoUpdate->adjustSize();
+  SetLabel(labLanguage, str::SLanguagePromptLabel);
+  MoveLeft(cmbLang, RightOf(labLanguage) + 8);
+
+  SetLabel(labVersionPrompt, str::SVersionPrompt);
+  MoveLeft(labVersion, RightOf(labVersionPrompt) + 10);
+  SetLabel(labCopyright, FormatText(str::SCopyright, {QDate::currentDate().year()}));
+  SetLabel(labHomepagePrompt, str::SHomepagePrompt);
+  const QString homepage = FAppLang->LocalizeURL(ProgramUrls().product);
+  labHomepage->setProperty("url", homepage);
+  SetLabel(labHomepage, LinkHtml(homepage));
+  MoveLeft(labHomepage, RightOf(labHomepagePrompt) + 10);
+  SetLabel(labSupportCenterPrompt, str::SSupportCenterPrompt);
+  const QString support = FAppLang->LocalizeURL(ProgramUrls().support);
+  labSupportCenter->setProperty("url", support);
+  SetLabel(labSupportCenter, LinkHtml(support));
+  MoveLeft(labSupportCenter, RightOf(labSupportCenterPrompt) + 10);
+  SetLabel(labSupportEmailPrompt, str::SSupportEmailPrompt);
+  MoveLeft(labSupportEmailPrompt, RightOf(labSupportCenter) + 22);
+  labEmail->setProperty("url", kSupportEmail);
+  SetLabel(labEmail, LinkHtml(kSupportEmail));
+  MoveLeft(labEmail, RightOf(labSupportEmailPrompt) + 10);
+  labCopyrightNotice->setText(str::SCopyrightNotice);
+
+  btnFacebookImage->show();
+  MoveLeft(btnFacebookImage, RightOf(btnAboutTab) - btnFacebookImage->width());
+  SetLabel(labTitle, FProduct.title);
+  SetLabel(labVersion, FProduct.version);
+
+  const std::pair<QWidget*, const QString*> hints[] = {
+      {btnRepairTab, &str::SbtnRepairTabHint},     {btnBatchRepairTab, &str::SbtnBatchRepairTabHint},
+      {btnOptionsTab, &str::SbtnOptionsTabHint},   {btnAboutTab, &str::SbtnAboutTabHint},
+      {txtSrcFile, &str::StxtSrcFileHint},         {btnSrcMore, &str::SbtnSrcMoreHint},
+      {btnSrcSearch, &str::SbtnSrcSearchHint},     {txtDstFile, &str::StxtDstFileHint},
+      {btnDstMore, &str::SbtnDstMoreHint},         {btnAddFiles, &str::SbtnAddFilesHint},
+      {btnSearchFiles, &str::SbtnSearchFilesHint}, {btnRemoveFiles, &str::SbtnRemoveFilesHint},
+      {btnRemoveAll, &str::SbtnRemoveAllHint}};
+  for (const auto& [control, hint] : hints) control->setToolTip(QString(*hint).replace(u'@', u'\n'));
+
+  Timer->stop();
+}
+
+}  // namespace quillon

@@ -1,0 +1,40 @@
+#include "localization/TextFormat.h"
+
+#include <QLocale>
+
+namespace quillon {
+
+QString FormatText(const QString& pattern, const QVariantList& args) {
+  QString result;
+  qsizetype next = 0;
+  const auto take = [&]() { return next < args.size() ? args[next++] : QVariant(); };
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c != u'%' || i + 1 >= pattern.size()) {
+      result += c;
+      continue;
+    }
+    const QStringView rest = QStringView(pattern).mid(i + 1);
+    if (rest.startsWith(u'%')) {
+      result += u'%';
+      i += 1;
+    } else if (rest.startsWith(u's')) {
+      result += take().toString();
+      i += 1;
+    } else if (rest.startsWith(u'd')) {
+      result += QString::number(take().toLongLong());
+      i += 1;
+    } else if (rest.startsWith(u'u')) {
+      result += QString::number(take().toULongLong());
+      i += 1;
+    } else if (rest.startsWith(QStringLiteral(".0n"))) {
+      result += QLocale(QLocale::English).toString(take().toLongLong());
+      i += 3;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+}  // namespace quillon

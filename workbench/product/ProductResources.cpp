@@ -1,0 +1,12 @@
+#include "product/ProductResources.h"
+
+#include <QtCore/qglobal.h>
+
+// Resources of a static library must be registered by name, outside any namespace.
+static void InitProductQrc() { Q_INIT_RESOURCE(product); }
+
+namespace quillon {
+
+void InitProductResources() { InitProductQrc(); }
+
+}  // namespace quillon

@@ -1,5 +1,6 @@
-// The object grammar: indirect objects ("N G obj", one object, "endobj")
-// assembled from the scanner's tokens and filed in the object map.
+// The object grammar: indirect objects ("N G obj", one object, "endobj" if
+// it is not missing) assembled from the scanner's tokens and filed in the
+// object map.
 #pragma once
 
 namespace quillon {

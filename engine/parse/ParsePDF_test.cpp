@@ -1,5 +1,6 @@
 #include "parse/ParsePDF.h"
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -57,6 +58,16 @@ TEST_F(ParsePDFTest, StopRequestKeepsWhatWasFiled) {
   EXPECT_EQ(Parse("1 0 obj 1 endobj 2 0 obj 2 endobj"), 1);
   EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
   EXPECT_TRUE(m_recorder.Texts(CB_ERROR).empty());
+}
+
+TEST_F(ParsePDFTest, StringAndStreamOpenersBetweenObjectsAreNoTokens) {
+  // Each token costs a stop query. Between objects - before the first, after
+  // one with and one without "endobj", after recovery - "(", "<" and "stream"
+  // are skipped; only the "(" read as the lookahead of object 2 is a token.
+  EXPECT_EQ(Parse("( < stream 1 0 obj 1 endobj ( < stream 2 0 obj 2 ( < stream 3 0 obj << 1 >> ( < stream"),
+            2);
+  const std::vector<int32_t> codes = m_recorder.Codes(/*skipPolling=*/false);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CB_QUERY_STOP), 11);
 }
 
 TEST_F(ParsePDFTest, WorksWithoutARepairer) {

@@ -51,16 +51,13 @@ class DocumentWriter {
 
 std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
 
-// Noise as a damaged medium leaves it: printable and binary bytes, never a
-// "(" (which would open a string reaching into the next objects) nor the
-// word "stream".
+// Noise as a damaged medium leaves it: printable and binary bytes alike,
+// "(" and "stream" included, which must not swallow the objects after them.
 std::string Garbage(uint32_t& state) {
   std::string s;
-  while (s.size() < kGarbageLength || s.find("stream") != std::string::npos) {
-    if (s.size() >= kGarbageLength) s.clear();
+  while (s.size() < kGarbageLength) {
     state = state * 1103515245u + 12345u;
-    auto c = static_cast<char>((state >> 16) & 0xFF);
-    if (c != '(') s += c;
+    s += static_cast<char>((state >> 16) & 0xFF);
   }
   return s;
 }
@@ -129,8 +126,10 @@ std::vector<Damage> DamagedSamples() {
   std::string zeroed = b;
   size_t sector = b.size() / 2 / kSectorSize * kSectorSize;
   std::fill_n(zeroed.begin() + static_cast<std::ptrdiff_t>(sector), kSectorSize, '\0');
-  // The sector takes the keyword "stream" of the second content stream with it.
-  damages.push_back({"sector-zeroed-in-the-middle", zeroed, kSamplePages, kSamplePages - 1});
+  // The sector takes the keyword "stream" of the second content stream with
+  // it; its complete dictionary is still kept, and qpdf warns that the
+  // page's contents are no stream.
+  damages.push_back({"sector-zeroed-in-the-middle", zeroed, kSamplePages, kSamplePages - 1, /*qpdfWarns=*/true});
 
   std::string noisy = b.substr(0, doc.objects.begin()->second.begin);
   uint32_t state = kGarbageSeed;

@@ -1,0 +1,55 @@
+#include "parse/Inflate.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "io/Exceptions.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr size_t kOutputChunk = 65536;  // output room offered to the decompressor per call
+// The decompressor counts its input in 32 bits; larger data goes in parts.
+constexpr size_t kMaxInputChunk = std::numeric_limits<uInt>::max();
+
+struct InflateEnd {
+  void operator()(z_stream* pStream) const { inflateEnd(pStream); }
+};
+
+}  // namespace
+
+std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOutput) {
+  z_stream stream{};
+  // Linked in, the library can fail to start only for want of memory.
+  if (inflateInit(&stream) != Z_OK) throw CMemoryException();
+  std::unique_ptr<z_stream, InflateEnd> pEnd(&stream);
+
+  std::vector<uint8_t> out;
+  stream.next_in = pData;
+  size_t nInputLeft = nLength;
+  // Z_OK means progress; the end of the stream, an error, a dictionary
+  // request and a call without progress (the input is used up) all end it.
+  int nResult = Z_OK;
+  while (nResult == Z_OK && out.size() < nMaxOutput) {
+    if (stream.avail_in == 0 && nInputLeft != 0) {
+      stream.avail_in = static_cast<uInt>(std::min(nInputLeft, kMaxInputChunk));
+      nInputLeft -= stream.avail_in;
+    }
+    const size_t nUsed = out.size();
+    const size_t nRoom = std::min(kOutputChunk, nMaxOutput - nUsed);
+    out.resize(nUsed + nRoom);
+    stream.next_out = out.data() + nUsed;
+    stream.avail_out = static_cast<uInt>(nRoom);
+    nResult = inflate(&stream, Z_NO_FLUSH);
+    // What the failing call wrote is kept too.
+    out.resize(nUsed + nRoom - stream.avail_out);
+  }
+  return out;
+}
+
+}  // namespace quillon

@@ -1,0 +1,18 @@
+// Inflating zlib-format data (the FlateDecode filter) as far as it goes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quillon {
+
+// Inflates the nLength bytes at pData with a 32 KiB window and returns every
+// byte that came out before the compressed stream ended, the input ran out,
+// the data turned out damaged or a preset dictionary was asked for, but never
+// more than nMaxOutput bytes. Damage is not an error: what decompressed
+// before it is the result. Throws CMemoryException when no decompressor can
+// be set up.
+std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOutput);
+
+}  // namespace quillon

@@ -1,0 +1,153 @@
+#include "parse/ObjectStream.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "model/PDFFile.h"
+#include "model/PDFObject.h"
+#include "parse/Grammar.h"
+#include "parse/Inflate.h"
+#include "parse/Scanner.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr uint64_t kMaxHeaderNumber = 4294967295;  // the largest object number or offset a header holds
+constexpr char kFlateDecode[] = "/FlateDecode";
+// What a member's bytes stand between in its text, behind its number.
+constexpr std::string_view kMemberOpening = " 0 obj\r\n";
+constexpr std::string_view kMemberClosing = "\r\nendobj";
+
+bool IsWhiteSpace(uint8_t nByte) {
+  return nByte == 0 || nByte == '\t' || nByte == '\n' || nByte == '\f' || nByte == '\r' || nByte == ' ';
+}
+
+// The entry's value, or null when the key is absent or has no value.
+CPDFObject* Find(const CPDFDict& dict, const char16_t* pszKey) {
+  CPDFObject* pValue = nullptr;
+  return dict.Lookup(pszKey, &pValue) ? pValue : nullptr;
+}
+
+const CPDFInteger* AsInteger(const CPDFObject* pObject) {
+  return pObject != nullptr && pObject->m_nType == PDF_INTEGER ? static_cast<const CPDFInteger*>(pObject)
+                                                               : nullptr;
+}
+
+bool IsFlateName(const CPDFObject* pObject) {
+  if (pObject == nullptr || pObject->m_nType != PDF_NAME) return false;
+  const std::vector<uint8_t>& name = static_cast<const CPDFBasicObject*>(pObject)->m_data;
+  return std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) == kFlateDecode;
+}
+
+// Absent, the name, or an array holding just the name.
+bool IsFlateOrNoFilter(const CPDFDict& dict, bool& bFlate) {
+  CPDFObject* pFilter = nullptr;
+  bFlate = dict.Lookup(u"/Filter", &pFilter);
+  if (!bFlate || IsFlateName(pFilter)) return true;
+  if (pFilter == nullptr || pFilter->m_nType != PDF_ARRAY) return false;
+  const CPDFObjectArray& elements = static_cast<const CPDFArray*>(pFilter)->m_elements;
+  return elements.GetCount() == 1 && IsFlateName(elements.GetAt(0));
+}
+
+// Absent, or a dictionary whose predictor is absent or 1.
+bool HasNoPredictor(const CPDFDict& dict) {
+  CPDFObject* pParms = nullptr;
+  if (!dict.Lookup(u"/DecodeParms", &pParms)) return true;
+  if (pParms == nullptr || pParms->m_nType != PDF_DICT) return false;
+  CPDFObject* pPredictor = nullptr;
+  if (!static_cast<const CPDFDict*>(pParms)->Lookup(u"/Predictor", &pPredictor)) return true;
+  const CPDFInteger* pInteger = AsInteger(pPredictor);
+  return pInteger != nullptr && pInteger->m_nValue == 1;
+}
+
+// The stored data after the line break (CR LF, LF or CR) that follows "stream".
+std::pair<const uint8_t*, size_t> StoredData(const CPDFByteArray& data) {
+  size_t nSkip = 0;
+  if (!data.empty() && data[0] == '\r') ++nSkip;
+  if (nSkip < data.size() && data[nSkip] == '\n') ++nSkip;
+  return {data.data() + nSkip, data.size() - nSkip};
+}
+
+// The header's unsigned decimal numbers in [p, pEnd), separated by white
+// space, up to the first other byte, a number above 32 bits or nMax numbers.
+std::vector<uint32_t> ReadHeaderNumbers(const uint8_t* p, const uint8_t* pEnd, uint64_t nMax) {
+  std::vector<uint32_t> numbers;
+  while (numbers.size() < nMax) {
+    while (p != pEnd && IsWhiteSpace(*p)) ++p;
+    if (p == pEnd || *p < '0' || *p > '9') break;
+    uint64_t nValue = 0;
+    for (; p != pEnd && *p >= '0' && *p <= '9' && nValue <= kMaxHeaderNumber; ++p)
+      nValue = nValue * 10 + static_cast<uint64_t>(*p - '0');
+    if (nValue > kMaxHeaderNumber) break;
+    numbers.push_back(static_cast<uint32_t>(nValue));
+  }
+  return numbers;
+}
+
+// The text a member is parsed from: its number, " 0 obj", CR LF, its bytes,
+// CR LF, "endobj".
+void MakeMemberText(const CObjectStreamMember& member, const std::vector<uint8_t>& data,
+                    std::vector<uint8_t>& text) {
+  const std::string strNumber = std::to_string(member.nNum);
+  text.assign(strNumber.begin(), strNumber.end());
+  text.insert(text.end(), kMemberOpening.begin(), kMemberOpening.end());
+  text.insert(text.end(), data.begin() + static_cast<ptrdiff_t>(member.nStart),
+              data.begin() + static_cast<ptrdiff_t>(member.nEnd));
+  text.insert(text.end(), kMemberClosing.begin(), kMemberClosing.end());
+}
+
+}  // namespace
+
+std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream) {
+  if (stream.m_pDict == nullptr || stream.m_pData == nullptr) return std::nullopt;
+  const CPDFDict& dict = *stream.m_pDict;
+  if (dict.GetTypeName() != u"/ObjStm") return std::nullopt;
+  const CPDFInteger* pCount = AsInteger(Find(dict, u"/N"));
+  const CPDFInteger* pFirst = AsInteger(Find(dict, u"/First"));
+  if (pCount == nullptr || pCount->m_nValue <= 0 || pFirst == nullptr || pFirst->m_nValue < 0)
+    return std::nullopt;
+  bool bFlate = false;
+  if (!IsFlateOrNoFilter(dict, bFlate) || !HasNoPredictor(dict)) return std::nullopt;
+  return CObjectStreamLayout{pCount->m_nValue, pFirst->m_nValue, bFlate};
+}
+
+std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout) {
+  const auto [pData, nLength] = StoredData(*stream.m_pData);
+  if (!layout.bFlate) return std::vector<uint8_t>(pData, pData + nLength);
+  return Inflate(pData, nLength, kMaxInflateFactor * nLength + kInflateAllowance);
+}
+
+std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, size_t nLength,
+                                                         const CObjectStreamLayout& layout) {
+  const size_t nHeader = std::min(nLength, static_cast<size_t>(layout.nFirst));
+  const std::vector<uint32_t> numbers =
+      ReadHeaderNumbers(pData, pData + nHeader, 2 * static_cast<uint64_t>(layout.nCount));
+  const size_t nPairs = numbers.size() / 2;
+  std::vector<CObjectStreamMember> members;
+  for (size_t i = 0; i < nPairs; ++i) {
+    // 64 bits hold First plus any 32-bit offset.
+    const uint64_t nStart = static_cast<uint64_t>(layout.nFirst) + numbers[2 * i + 1];
+    const uint64_t nEnd =
+        i + 1 < nPairs ? static_cast<uint64_t>(layout.nFirst) + numbers[2 * i + 3] : nLength;
+    if (nStart <= nEnd && nEnd <= nLength)
+      members.push_back({numbers[2 * i], static_cast<size_t>(nStart), static_cast<size_t>(nEnd)});
+  }
+  return members;
+}
+
+void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file) {
+  const std::optional<CObjectStreamLayout> layout = GetObjectStreamLayout(stream);
+  if (!layout) return;
+  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout);
+  std::vector<uint8_t> text;
+  for (const CObjectStreamMember& member : ReadObjectStreamMembers(data.data(), data.size(), *layout)) {
+    MakeMemberText(member, data, text);
+    CScanner scanner(text.data(), text.size(), file);
+    ParseObjects(scanner, file);
+  }
+}
+
+}  // namespace quillon

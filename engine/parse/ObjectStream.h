@@ -1,0 +1,65 @@
+// Object streams: a stream of type /ObjStm holds indirect objects of its
+// own, compressed together. Once the parser has filed such a stream, its
+// members are parsed from the decoded data and filed right behind it, each
+// as if "<number> 0 obj" CR LF, its bytes, CR LF "endobj" stood in the file
+// at that point, so a later copy of a number (an incremental update) still
+// wins over a member and an earlier one loses to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quillon {
+
+class CPDFFile;
+class CPDFStream;
+
+// The most an object stream may inflate to: kMaxInflateFactor bytes per
+// stored byte plus kInflateAllowance, so that a decompression bomb cannot
+// exhaust memory.
+inline constexpr size_t kMaxInflateFactor = 64;
+inline constexpr size_t kInflateAllowance = size_t{16} << 20;  // 16 MiB
+
+// What an object stream's dictionary says about its data.
+struct CObjectStreamLayout {
+  int32_t nCount;  // "/N": members listed in the header, > 0
+  int32_t nFirst;  // "/First": where the first member starts in the decoded data, >= 0
+  bool bFlate;     // the data is zlib-compressed ("/FlateDecode")
+};
+
+// One member: its object number and its bytes [nStart, nEnd) in the decoded data.
+struct CObjectStreamMember {
+  uint32_t nNum;
+  size_t nStart;
+  size_t nEnd;
+};
+
+// The layout when the stream expands: "/Type" the name "/ObjStm", integer
+// "/N" > 0 and "/First" >= 0, "/Filter" absent or the single name
+// "/FlateDecode" (also as a one-element array), and "/DecodeParms" absent or
+// a dictionary whose "/Predictor" is absent or the integer 1. Anything else,
+// an encrypted document's or another filter's data included, stays as it is.
+std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream);
+
+// The stored data less the line break after "stream", inflated when it is
+// compressed: at most kMaxInflateFactor bytes for each stored byte after that
+// line break, plus kInflateAllowance.
+std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout);
+
+// The members listed in the header before "/First": as many complete
+// (number, offset) pairs as there are, at most "/N". Member i runs from First
+// + offset i to First + offset i+1, the last to the end of the data; members
+// out of bounds or inverted are left out. Allocates no more than the header
+// holds, whatever "/N" says.
+std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, size_t nLength,
+                                                         const CObjectStreamLayout& layout);
+
+// Parses and files the members of a stream that was just filed, when it is an
+// object stream that expands. The member texts are read without a stop
+// question or progress, and a member that is itself a stream is filed as it
+// is. Rethrows the first failure of a member's parse.
+void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file);
+
+}  // namespace quillon

@@ -1,8 +1,10 @@
 // repairapp: the main window over the workbench libraries.
 #include <QApplication>
+#include <memory>
 
 #include "product/MainFrm.h"
 #include "product/ProductResources.h"
+#include "update/WebUpdateCheck.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -10,6 +12,10 @@ int main(int argc, char* argv[]) {
   quillon::InitProductResources();
   quillon::TMainForm form;
   form.FormCreate(QApplication::arguments().mid(1));
+  // Installed here, not in the window, so that tests showing the window
+  // never reach the product site.
+  form.SetUpdateCheck(std::make_unique<quillon::TWebUpdateCheck>(
+      quillon::DefaultUpdateOptions(QStringLiteral(QUILLON_VERSION))));
   form.show();
   return QApplication::exec();
 }

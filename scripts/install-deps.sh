@@ -7,7 +7,7 @@ scope=${1:-all}
 
 engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
-workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth)
+workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev)
 
 pkgs=("${engine_pkgs[@]}")
 if [ "$scope" = all ]; then

@@ -139,7 +139,13 @@ QString LangCaption(const TLangInfo& info) {
 TAppLang::TAppLang(QString exePath) : m_exePath(std::move(exePath)) {}
 
 QString TAppLang::LocalizedFile(const QString& folder, const QString& ext) const {
-  const QString dir = QFileInfo(m_exePath).absolutePath() + u'/' + folder + u'/';
+  // The data sits beside the program in a build tree and under
+  // share/quillon in an installed copy; the Lang folder tells which.
+  const QString exeDir = QFileInfo(m_exePath).absolutePath();
+  const QString root = QFileInfo(exeDir + QStringLiteral("/Lang")).isDir()
+                           ? exeDir
+                           : QFileInfo(exeDir + QStringLiteral("/../share/quillon")).absoluteFilePath();
+  const QString dir = root + u'/' + folder + u'/';
   const QString base = GetRegAppName(m_exePath);
   const QString path = dir + base + u'_' + m_cur.LangStr + ext;
   return QFileInfo::exists(path) ? path : dir + base + QStringLiteral("_ENU") + ext;

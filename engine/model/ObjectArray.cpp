@@ -1,5 +1,6 @@
 #include "model/ObjectArray.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -65,21 +66,26 @@ void CPDFObjectArray::InsertAll(const std::vector<CInsertion>& insertions) {
 }
 
 size_t CPDFObjectArray::DeleteIf(const std::function<bool(const CPDFObject*)>& doomed) {
-  // Decided for every element before anything moves, so that a throwing
-  // predicate leaves the array as it was.
-  std::vector<bool> doomedAt;
-  doomedAt.reserve(m_items.size());
-  for (const CPDFObject* pObject : m_items) doomedAt.push_back(doomed(pObject));
+  const size_t nCount = m_items.size();
   size_t nKept = 0;
-  for (size_t n = 0; n < m_items.size(); ++n) {
-    if (doomedAt[n])
-      delete m_items[n];
-    else
-      m_items[nKept++] = m_items[n];
+  size_t n = 0;
+  try {
+    for (; n < nCount; ++n) {
+      if (doomed(m_items[n]))
+        delete m_items[n];
+      else
+        m_items[nKept++] = m_items[n];
+    }
+  } catch (...) {
+    // The elements not yet decided close the gap, so that no slot is left
+    // pointing at a deleted object.
+    std::copy(m_items.begin() + static_cast<std::ptrdiff_t>(n), m_items.end(),
+              m_items.begin() + static_cast<std::ptrdiff_t>(nKept));
+    m_items.resize(nKept + (nCount - n));
+    throw;
   }
-  const size_t nDeleted = m_items.size() - nKept;
   m_items.resize(nKept);
-  return nDeleted;
+  return nCount - nKept;
 }
 
 }  // namespace quillon

@@ -45,8 +45,8 @@ class CPDFObjectArray {
   void InsertAll(const std::vector<CInsertion>& insertions);
   // Deletes every element for which doomed is true and moves the others
   // down in one pass, keeping their order; returns how many were deleted.
-  // doomed sees every element once, first to last; when it throws, the array
-  // is unchanged.
+  // doomed sees every element once, first to last; when it throws, the
+  // elements it doomed until then are deleted and all others stay, in order.
   size_t DeleteIf(const std::function<bool(const CPDFObject*)>& doomed);
 
   auto begin() const { return m_items.begin(); }

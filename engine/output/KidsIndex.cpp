@@ -18,8 +18,12 @@ bool IsReference(const CPDFObject* pElement) {
 }  // namespace
 
 CKidsIndex::CKidsIndex(CPDFArray& kids) : m_kids(kids) {
-  for (const CPDFObject* pElement : kids.m_elements)
-    if (IsReference(pElement)) ++StateOf(ResolveElement(pElement)).nListed;
+  for (const CPDFObject* pElement : kids.m_elements) {
+    if (!IsReference(pElement)) continue;
+    const CPDFObject* pTarget = ResolveElement(pElement);
+    ++StateOf(pTarget).nListed;
+    if (pTarget != nullptr) m_nNewestSerial = std::max(m_nNewestSerial, pTarget->m_nSerial);
+  }
 }
 
 CKidsIndex::~CKidsIndex() = default;
@@ -39,8 +43,15 @@ void CKidsIndex::InsertBySerial(CPDFObject* pChild) {
   // count as removed with them.
   if (IsRemoved(pChild)) Compact();
   std::unique_ptr<CPDFObject> pReference(NewTargetRef(pChild));
-  m_pending.push_back({pChild->m_nSerial, std::move(pReference)});
   ++StateOf(pChild).nListed;
+  const uint64_t nSerial = pChild->m_nSerial;
+  if (m_pending.empty() && nSerial >= m_nNewestSerial) {
+    // No live element is newer than the child: it goes at the end.
+    m_kids.m_elements.Append(pReference.release());
+    m_nNewestSerial = nSerial;
+  } else {
+    m_pending.push_back({nSerial, std::move(pReference)});
+  }
 }
 
 void CKidsIndex::Flush() {
@@ -66,7 +77,9 @@ void CKidsIndex::Flush() {
       insertions.push_back({nIndex, itPending->pReference.get()});
     ++nIndex;
   }
-  for (; itPending != m_pending.end(); ++itPending) insertions.push_back({nIndex, itPending->pReference.get()});
+  for (; itPending != m_pending.end(); ++itPending)
+    insertions.push_back({nIndex, itPending->pReference.get()});
+  m_nNewestSerial = std::max(m_nNewestSerial, m_pending.back().nSerial);
   // InsertAll owns the references from here on, also when it throws.
   for (CPendingKid& pending : m_pending) pending.pReference.release();
   m_pending.clear();

@@ -9,7 +9,8 @@
 //   skipped by every query, until Compact or Prune deletes them in one pass.
 // - Insertions are held back and merged into the array in one pass when its
 //   order is next needed (ReferencedTargets, Remove, Compact, Prune) or at
-//   Flush; the result is the order that inserting them one by one gives.
+//   Flush; the result is the order that inserting them one by one gives. A
+//   kid that goes at the end while nothing is held back is appended at once.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +72,9 @@ class CKidsIndex {
   CPDFArray& m_kids;
   std::unordered_map<const CPDFObject*, CTargetState> m_targets;
   bool m_bAnyRemoved = false;
+  // No live target of the elements was created after this serial. Removals
+  // leave it as it is: too high, it only sends more kids through m_pending.
+  uint64_t m_nNewestSerial = 0;
   // In the order of the calls. Every one was placed among the elements live
   // at the time, which stay the same until the merge: whatever changes which
   // elements are live merges first.

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "output/Catalog.h"
@@ -74,7 +77,7 @@ void DeepChain(CTestDocument& doc) {
     doc.AddDict(n, "/Pages")->SetEntry(u"/Parent", doc.Ref(n - 1));
 }
 
-void Measure(const char* pszName, const std::function<void(CTestDocument&)>& build) {
+void MeasureHere(const char* pszName, const std::function<void(CTestDocument&)>& build) {
   g_nObjectSerial = 1;
   CTestDocument doc;
   build(doc);
@@ -82,6 +85,24 @@ void Measure(const char* pszName, const std::function<void(CTestDocument&)>& bui
   FindOrCreateCatalog(doc.m_file);
   const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
   std::printf("%-28s %8.1f ms\n", pszName, elapsed.count());
+}
+
+// Each case runs in a process of its own: the heap that an earlier case
+// leaves behind changes where a later one's objects land, and with that its
+// figure by a tenth or more.
+void Measure(const char* pszName, const std::function<void(CTestDocument&)>& build) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    MeasureHere(pszName, build);
+    std::fflush(stdout);
+    _exit(0);
+  }
+  if (child < 0) {
+    MeasureHere(pszName, build);
+    return;
+  }
+  waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "output/Catalog.h"
 #include "output/PageCount.h"
 #include "output/PageNodes.h"
+#include "output/PlainKids.h"
 #include "output/TargetRef.h"
 #include "output/TestDocument.h"
 
@@ -23,17 +24,18 @@ namespace {
 using testing::CTestDocument;
 
 // One parsed dictionary of a case; the dictionaries of a case are created in
-// the order listed, so that order is also their creation order.
+// the order listed, so that order is also their serial order unless
+// sameSerialAs sets a serial back.
 struct ParsedNode {
   uint32_t num;
-  const char* type;    // the "/Type" name; null for an untyped dictionary
-  const char* parent;  // "/Parent N 0 R" for "N"; null for no "/Parent"
-  const char* kids;    // "/Kids" of references "N M ..." ("d": a direct integer); null for none
-  int count = -1;      // "/Count"; -1 for none
+  const char* type;       // the "/Type" name; null for an untyped dictionary
+  const char* parent;     // "/Parent N 0 R" for "N"; null for no "/Parent"
+  const char* kids;       // "/Kids" of references "N M ..." ("d": a direct integer); null for none
+  int count = -1;         // "/Count"; -1 for none
+  int sameSerialAs = -1;  // index of an earlier node whose creation serial this one takes; -1 for none
 };
 
-// The rebuild done the direct way, scanning a "/Kids" array for every child
-// and deleting at once: slow, but plainly what the links ask for, so the
+// The rebuild done the direct way, with the plain "/Kids" operations: the
 // indexed rebuild must give the same result on every tree.
 namespace direct {
 
@@ -46,19 +48,10 @@ void AttachToParent(CPDFObject* pParent, CPDFObject* pChild) {
     auto* pParentDict = static_cast<CPDFDict*>(pParent);
     if (FindKids(*pParentDict) == nullptr) pParentDict->SetEntry(u"/Kids", new CPDFArray);
     CPDFObjectArray& kids = FindKids(*pParentDict)->m_elements;
-    if (IsPageTreeNode(pChild)) {
-      bool bListed = false;
-      size_t nAt = kids.GetCount();
-      for (size_t n = kids.GetCount(); n-- > 0;) {
-        const CPDFObject* pTarget = ResolveElement(kids.GetAt(n));
-        bListed = bListed || (IsReference(kids.GetAt(n)) && pTarget == pChild);
-        if (pTarget != nullptr && pTarget->m_nSerial > pChild->m_nSerial) nAt = n;
-      }
-      if (!bListed) kids.InsertAt(nAt, NewTargetRef(pChild));
-    } else {
-      for (size_t n = kids.GetCount(); n-- > 0;)
-        if (IsReference(kids.GetAt(n)) && ResolveElement(kids.GetAt(n)) == pChild) kids.DeleteAt(n);
-    }
+    if (!IsPageTreeNode(pChild))
+      testing::PlainRemove(kids, pChild);
+    else if (!testing::PlainLists(kids, pChild))
+      testing::PlainInsertBySerial(kids, pChild);
   }
   if (IsPageTreeNode(pChild))
     static_cast<CPDFDict*>(pChild)->SetEntry(u"/Parent",
@@ -80,10 +73,8 @@ void ReconcileNode(CPDFObject* pNode) {
 
 void PruneKids(CPDFObject* pNode) {
   if (!IsPagesNode(pNode) || FindKids(*static_cast<CPDFDict*>(pNode)) == nullptr) return;
-  CPDFObjectArray& kids = FindKids(*static_cast<CPDFDict*>(pNode))->m_elements;
-  for (size_t n = kids.GetCount(); n-- > 0;)
-    if (!IsReference(kids.GetAt(n)) || GetParentNode(ResolveElement(kids.GetAt(n))) != pNode)
-      kids.DeleteAt(n);
+  testing::PlainPrune(FindKids(*static_cast<CPDFDict*>(pNode))->m_elements,
+                      [pNode](const CPDFObject* pKid) { return GetParentNode(pKid) == pNode; });
 }
 
 CPDFDict* FindOrCreateCatalog(CPDFFile& file) {
@@ -134,8 +125,12 @@ class CTreeDocument {
       if (std::string(pszCatalog) != "-")
         pCatalog->SetEntry(u"/Pages", m_doc.Ref(static_cast<uint32_t>(std::stoul(pszCatalog))));
     }
+    std::vector<uint64_t> serials;
     for (const ParsedNode& node : nodes) {
+      // Creation continues from the reused serial, so later ones tie too.
+      if (node.sameSerialAs >= 0) g_nObjectSerial = serials[static_cast<size_t>(node.sameSerialAs)];
       CPDFDict* pDict = File(node.num, node.type);
+      serials.push_back(pDict->m_nSerial);
       if (node.parent != nullptr)
         pDict->SetEntry(u"/Parent", m_doc.Ref(static_cast<uint32_t>(std::stoul(node.parent))));
       if (node.kids != nullptr) pDict->SetEntry(u"/Kids", Kids(node.kids));
@@ -308,37 +303,58 @@ TEST(PageTree, RepairsTheLinks) {
   }
 }
 
+// How the random trees of one run are drawn.
+struct RandomShape {
+  const char* name;
+  uint32_t highestNumber;  // numbers 2..highest, some never filed
+  uint32_t parentNumbers;  // a "/Parent" names one of the parentNumbers highest of 1..highest
+  bool reuseSerials;       // some dictionaries take the creation serial of an earlier one
+};
+
 TEST(PageTree, SameResultAsTheDirectRebuildOnRandomTrees) {
   constexpr int kTrees = 1000;
-  constexpr uint32_t kHighestNumber = 24;  // numbers 2..24, some never filed
+  const RandomShape shapes[] = {
+      {"small trees", 24, 24, false},
+      {"small trees with equal and unordered serials", 24, 24, true},
+      // Many nodes hang from the same few parents, numbered last so that
+      // they come late among the pages nodes: one "/Kids" array then takes
+      // insertions both before and after its own node is reconciled.
+      {"wide trees with equal and unordered serials", 80, 4, true},
+  };
   const char* const types[] = {"/Page", "/Pages", "/Pages", nullptr, "/pages"};
-  std::mt19937 random(20240307);
-  auto pick = [&random](uint32_t nBelow) { return static_cast<uint32_t>(random() % nBelow); };
-  for (int nTree = 0; nTree < kTrees; ++nTree) {
-    std::vector<ParsedNode> nodes;
-    std::vector<std::string> texts;  // owns the strings the nodes point at
-    texts.reserve(2 * kHighestNumber * 2);
-    const uint32_t nNodes = 1 + pick(2 * kHighestNumber);
-    for (uint32_t n = 0; n < nNodes; ++n) {
-      ParsedNode node{2 + pick(kHighestNumber - 1), types[pick(5)], nullptr, nullptr};
-      if (pick(3) != 0) node.parent = texts.emplace_back(std::to_string(1 + pick(kHighestNumber))).c_str();
-      if (pick(2) != 0) {
-        std::string kids;
-        for (uint32_t nKid = pick(6); nKid > 0; --nKid)
-          kids += (pick(8) == 0 ? std::string("d") : std::to_string(1 + pick(kHighestNumber))) + " ";
-        node.kids = texts.emplace_back(kids).c_str();
+  for (const RandomShape& shape : shapes) {
+    std::mt19937 random(20240307);
+    auto pick = [&random](uint32_t nBelow) { return static_cast<uint32_t>(random() % nBelow); };
+    for (int nTree = 0; nTree < kTrees; ++nTree) {
+      std::vector<ParsedNode> nodes;
+      std::vector<std::string> texts;  // owns the strings the nodes point at
+      texts.reserve(2 * shape.highestNumber * 2);
+      const uint32_t nNodes = 1 + pick(2 * shape.highestNumber);
+      for (uint32_t n = 0; n < nNodes; ++n) {
+        ParsedNode node{2 + pick(shape.highestNumber - 1), types[pick(5)], nullptr, nullptr};
+        if (pick(3) != 0) {
+          const uint32_t nParent = shape.highestNumber - shape.parentNumbers + 1 + pick(shape.parentNumbers);
+          node.parent = texts.emplace_back(std::to_string(nParent)).c_str();
+        }
+        if (pick(2) != 0) {
+          std::string kids;
+          for (uint32_t nKid = pick(6); nKid > 0; --nKid)
+            kids += (pick(8) == 0 ? std::string("d") : std::to_string(1 + pick(shape.highestNumber))) + " ";
+          node.kids = texts.emplace_back(kids).c_str();
+        }
+        if (pick(4) == 0) node.count = static_cast<int>(pick(5));
+        if (shape.reuseSerials && n > 0 && pick(3) == 0) node.sameSerialAs = static_cast<int>(pick(n));
+        nodes.push_back(node);
       }
-      if (pick(4) == 0) node.count = static_cast<int>(pick(5));
-      nodes.push_back(node);
+      const std::string catalog = pick(4) == 0 ? "-" : std::to_string(1 + pick(shape.highestNumber));
+      SCOPED_TRACE(std::string(shape.name) + ", tree " + std::to_string(nTree));
+      CTreeDocument indexed;
+      indexed.Build(catalog.c_str(), nodes);
+      const std::string result = indexed.Rebuild();
+      CTreeDocument plain;
+      plain.Build(catalog.c_str(), nodes);
+      ASSERT_EQ(result, plain.Rebuild(&direct::FindOrCreateCatalog));
     }
-    const std::string catalog = pick(4) == 0 ? "-" : std::to_string(1 + pick(kHighestNumber));
-    SCOPED_TRACE("tree " + std::to_string(nTree));
-    CTreeDocument indexed;
-    indexed.Build(catalog.c_str(), nodes);
-    const std::string result = indexed.Rebuild();
-    CTreeDocument plain;
-    plain.Build(catalog.c_str(), nodes);
-    ASSERT_EQ(result, plain.Rebuild(&direct::FindOrCreateCatalog));
   }
 }
 

@@ -28,7 +28,8 @@ QString FormatText(const QString& pattern, const QVariantList& args) {
       result += QString::number(take().toULongLong());
       i += 1;
     } else if (rest.startsWith(QStringLiteral(".0n"))) {
-      result += QLocale(QLocale::English).toString(take().toLongLong());
+      // Grouped in the user's number format, as the system formats numbers.
+      result += QLocale::system().toString(take().toLongLong());
       i += 3;
     } else {
       result += c;

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace quillon::cli {
+namespace quillon::placement {
 
 namespace {
 
@@ -126,4 +126,4 @@ void RemoveEngineFile(const fs::path& path) {
   if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon::placement

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace quillon::cli {
+namespace quillon::placement {
 
 // True when both names lead to one file: the same device and inode when both
 // exist (links of either kind included), else the same canonical path.
@@ -21,4 +21,4 @@ std::string PlaceDocument(const std::filesystem::path& from, const std::filesyst
 // Deletes the engine's own file; anything but a regular file is left alone.
 void RemoveEngineFile(const std::filesystem::path& path);
 
-}  // namespace quillon::cli
+}  // namespace quillon::placement

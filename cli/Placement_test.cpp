@@ -6,7 +6,7 @@
 
 #include "TestSupport.h"
 
-namespace quillon::cli {
+namespace quillon::placement {
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,4 +107,4 @@ TEST_F(PlacementTest, RemoveEngineFileDeletesOnlyARegularFile) {
 }
 
 }  // namespace
-}  // namespace quillon::cli
+}  // namespace quillon::placement

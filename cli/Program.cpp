@@ -35,10 +35,10 @@ int Repair(const Options& options, const std::string& destination, const RepairR
   std::string placementError;
   bool placed = false;
   if (outcome.complete && !outcome.outputFile.empty() && !StopRequested()) {
-    placementError = PlaceDocument(outcome.outputFile, destination);
+    placementError = placement::PlaceDocument(outcome.outputFile, destination);
     placed = placementError.empty();
   }
-  if (outcome.outputCreated) RemoveEngineFile(outcome.outputFile);
+  if (outcome.outputCreated) placement::RemoveEngineFile(outcome.outputFile);
   console.Finish();
 
   if (placed) {
@@ -78,7 +78,7 @@ int Run(int argc, char** argv) {
   if (!source16) return UsageError("the source name " + Quoted(options.source) + " is not valid UTF-8");
   if (!destination16)
     return UsageError("the destination name " + Quoted(destination) + " is not valid UTF-8");
-  if (IsSameFile(options.source, destination))
+  if (placement::IsSameFile(options.source, destination))
     return UsageError("the destination " + Quoted(destination) +
                       " is the source file itself; name another one with -o");
 

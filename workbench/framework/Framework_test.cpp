@@ -7,16 +7,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "framework/CommandLine.h"
+#include "framework/DialogFilter.h"
 #include "framework/DragEdit.h"
 #include "framework/ElapsedTime.h"
 #include "framework/FileNames.h"
+#include "framework/HtmlText.h"
 #include "framework/UlvoMain.h"
 #include "framework/UlvoMgfm.h"
+#include "framework/UlvoMsgService.h"
 #include "framework/UlvoPanel.h"
 #include "framework/UlvoRegIni.h"
 #include "framework/UlvoSetting.h"
@@ -35,8 +41,10 @@ class TRecordingForm : public TUlvoMainForm {
   TRecordingForm() : TUlvoMainForm({QStringLiteral("Test"), QStringLiteral("1.2.3.4")}) {}
   ~TRecordingForm() override { FormDestroy(); }
   QStringList calls;
+  bool tempDirReady = true;
 
  protected:
+  bool IsTempDirReady(const QString&) override { return tempDirReady; }
   void HandleEngineMessage(int, const void*, bool& handled) override { handled = false; }
   QString GetTargetFileName(const QString& source) override { return source + QStringLiteral(".out"); }
   bool IsTargetFile() override { return true; }
@@ -83,6 +91,17 @@ class TCountingUpdateCheck : public TUlvoUpdateCheck {
 };
 
 QString ConfigFile() { return TUlvoRegIniFile::FileNameFor(GetRegAppName(ProgramPath())); }
+
+// Gives one answer to every question and keeps the texts asked.
+class TOneAnswer : public TUlvoMessageService {
+ public:
+  TMsgButton answer = TMsgButton::Yes;
+  QStringList asked;
+  TMsgButton Ask(QWidget*, TMsgType, const QString& text, TMsgButtons buttons) override {
+    asked << text;
+    return buttons.testFlag(TMsgButton::OK) ? TMsgButton::OK : answer;
+  }
+};
 
 }  // namespace
 
@@ -145,8 +164,41 @@ class FrameworkTest : public QObject {
     QCOMPARE(GetProgramNameNoExt(QStringLiteral("/opt/q/Tool64.exe")), QStringLiteral("Tool64"));
     QCOMPARE(RemoveFileExt(QStringLiteral("/a.b/c")), QStringLiteral("/a.b/c"));
     QCOMPARE(ExtractFileExt(QStringLiteral("/a/c.tar.PDF")), QStringLiteral(".PDF"));
+    QCOMPARE(ExtractFileName(QStringLiteral("/a.b/c d.pdf")), QStringLiteral("c d.pdf"));
+    QCOMPARE(ExtractFilePath(QStringLiteral("/a.b/c d.pdf")), QStringLiteral("/a.b/"));
+    QCOMPARE(ExtractFilePath(QStringLiteral("out.pdf")), QString());
     QCOMPARE(FormatText(QStringLiteral("%u%% done, '%s', %.0n bytes"), {37, QStringLiteral("x"), 1234567}),
              QStringLiteral("37% done, 'x', 1,234,567 bytes"));
+  }
+
+  void htmlToText_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "File 'a.pdf' done"
+                           << "File 'a.pdf' done";
+    QTest::newRow("line breaks in any case") << "one<BR>two<br>three"
+                                             << "one\ntwo\nthree";
+    QTest::newRow("tags with attributes") << "<B>x</B> <A HREF=\"https://h/\">site</A>"
+                                          << "x site";
+    QTest::newRow("a '<' without '>' ends the text") << "a<B>b</B> < c"
+                                                     << "ab ";
+  }
+  void htmlToText() {
+    QFETCH(QString, html);
+    QTEST(HtmlToText(html), "text");
+  }
+
+  void dialogFilters() {
+    const QString filter = QStringLiteral("Adobe PDF files (*.pdf)|*.pdf|All files (*.*)|*.*");
+    QCOMPARE(DialogNameFilters(filter),
+             (QStringList{QStringLiteral("Adobe PDF files (*.pdf)"), QStringLiteral("All files (*)")}));
+    QCOMPARE(FilterDefaultExt(filter, 1), QStringLiteral("pdf"));
+    QCOMPARE(FilterDefaultExt(filter, 2), QString());
+    QCOMPARE(FilterDefaultExt(filter, 3), QString());
+    const QString several = QStringLiteral("Documents|*.txt;*.doc|Logs (old)|*.log");
+    QCOMPARE(DialogNameFilters(several),
+             (QStringList{QStringLiteral("Documents (*.txt *.doc)"), QStringLiteral("Logs (*.log)")}));
+    QCOMPARE(FilterDefaultExt(several, 1), QStringLiteral("txt"));
   }
 
   void storeKeepsTheFormOfEachValue() {
@@ -184,6 +236,8 @@ class FrameworkTest : public QObject {
              (QStringList{QStringLiteral("LoadSettings"), QStringLiteral("ReadLangStrings"),
                           QStringLiteral("CreateProductObjects"), QStringLiteral("ApplyUIStrings")}));
     QCOMPARE(form->size(), QSize(kMainFormWidth, kMainFormHeight));
+    QVERIFY(!form->btnSearchFiles->isEnabled());  // no search installed
+    QVERIFY(!form->btnSrcSearch->isEnabled());
     form->calls.clear();
     form->show();
     QCOMPARE(form->calls, (QStringList{QStringLiteral("BeforeShow"), QStringLiteral("MainTabChanged 1"),
@@ -248,6 +302,44 @@ class FrameworkTest : public QObject {
       QCOMPARE(form.palLeftFooter->width(), form.btnHelp->x() + form.btnHelp->width());
     }
     if (index == 1) QCOMPARE(form.palLeftFooter->width(), form.btnFeedback->x() + form.btnFeedback->width());
+  }
+
+  // A product whose temporary folder is not ready: the folder is offered,
+  // created on Yes, and its absence ends the repair or the batch.
+  void missingTempFolder() {
+    TOneAnswer answers;
+    SetMessageService(&answers);
+    QTemporaryDir tmp;
+    const QString source = tmp.filePath(QStringLiteral("src.pdf"));
+    QFile(source).open(QIODevice::WriteOnly);
+    for (const bool create : {false, true}) {
+      answers.answer = create ? TMsgButton::Yes : TMsgButton::No;
+      answers.asked.clear();
+      TRecordingForm form;
+      form.FormCreate({});
+      form.tempDirReady = false;
+      const QString folder =
+          tmp.filePath(create ? QStringLiteral("made/here/") : QStringLiteral("declined/"));
+      form.txtTempDir->setText(folder);
+      form.txtSrcFile->setText(source);
+      form.txtDstFile->setText(tmp.filePath(QStringLiteral("out.pdf")));
+      form.btnRepairClick();
+      const QString offer =
+          QStringLiteral("Temporary directory '%1' does not exist! Create it now?").arg(folder);
+      QCOMPARE(answers.asked, QStringList{offer});
+      QCOMPARE(QFileInfo(folder).isDir(), create);
+      QCOMPARE(form.txtRepairLog->toPlainText().split(u'\n').last(),
+               create ? QString(56, u'-') : QStringLiteral("Abort repairing file 'src.pdf'."));
+      if (create) continue;
+      answers.asked.clear();
+      form.AddFileToList(source);
+      form.btnRepairFilesClick();
+      QCOMPARE(answers.asked, QStringList{offer});
+      QCOMPARE(form.txtRepairLog->toPlainText().split(u'\n').last(),
+               QStringLiteral("Batch repair process aborts."));  // the log is kept
+      QCOMPARE(form.FileList->topLevelItem(0)->text(kBatchStatusColumn), QStringLiteral("Not Repaired"));
+    }
+    SetMessageService(nullptr);
   }
 
   void dropTakesTheFirstFileOnly() {

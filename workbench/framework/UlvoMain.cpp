@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -15,11 +16,13 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "framework/CommandLine.h"
 #include "framework/DragEdit.h"
 #include "framework/ElapsedTime.h"
 #include "framework/HiddenMsgWnd.h"
+#include "framework/LogDlg.h"
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoPanel.h"
 #include "framework/UlvoSetting.h"
@@ -28,6 +31,7 @@
 #include "localization/AppLang.h"
 #include "localization/IniFile.h"
 #include "localization/LangStrings.h"
+#include "localization/LayoutDirection.h"
 #include "localization/ProductSite.h"
 #include "localization/ProgramName.h"
 #include "localization/TextFormat.h"
@@ -65,6 +69,8 @@ TUlvoMainForm::TUlvoMainForm(TUlvoProductInfo product, QWidget* parent)
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &TUlvoMainForm::FormHelp);
+  SaveLogDialog = new TSaveLogDialog(this);
+  EnableSearchButtons(true);
 }
 
 TUlvoMainForm::~TUlvoMainForm() = default;
@@ -88,7 +94,10 @@ void TUlvoMainForm::FormCreate(const QStringList& arguments) {
   FActiveSubTabIndex = 1;
   setFixedSize(kMainFormWidth, kMainFormHeight);
   CreateProductObjects();
-  ApplyUIStrings();
+  {
+    const TMirroredLayout layout(this);
+    ApplyUIStrings();
+  }
   txtSrcFile->DragAccept(true);
   HandleCommandLine(arguments);
 }
@@ -141,6 +150,8 @@ void TUlvoMainForm::MakeSelectedLanguageCurrent() {
   const TLangInfoArray& table = LangInfoArray();
   const int index = cmbLang->currentIndex() >= 0 ? cmbLang->currentData().toInt() : 0;
   FAppLang->SetCurLangInfo(table.value(index));
+  // Every window follows the writing direction of the current language.
+  QApplication::setLayoutDirection(LangLayoutDirection(FAppLang->CurLangInfo().LangStr));
 }
 
 void TUlvoMainForm::LoadLangStrings() { ReadLangStrings(TIniFile(FAppLang->GetLangIniFileName())); }
@@ -166,6 +177,14 @@ void TUlvoMainForm::showEvent(QShowEvent* event) {
   QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kFirstShowEvent)));
 }
 
+bool TUlvoMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FileList && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (FileListKeyDown(key->key(), key->modifiers())) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 bool TUlvoMainForm::event(QEvent* event) {
   if (event->type() == static_cast<QEvent::Type>(kFirstShowEvent)) {
     if (chkAutoUpdate->isChecked()) FUpdateCheck->Run(this);
@@ -175,6 +194,7 @@ bool TUlvoMainForm::event(QEvent* event) {
 }
 
 void TUlvoMainForm::MainTabChange(int index) {
+  const TMirroredLayout layout(this);
   FActiveMainTabIndex = index;
   for (QWidget* panel : {palRepairTab, palBatchRepairTab, palOptionsTab, palAboutTab}) panel->hide();
   for (QWidget* panel : {palOptionsSubTab, palAdvOptionsSubTab}) panel->hide();
@@ -206,14 +226,18 @@ void TUlvoMainForm::MainTabChange(int index) {
   if (index == 3) SubTabChange(FSubTabs->checkedId() > 0 ? FSubTabs->checkedId() : 1);
   palLeftFooter->setVisible(index != 4);
   if (index != 4) {
-    int right = 0;
-    for (QWidget* button : {btnHelp, btnFacebook, btnFeedback}) {
-      if (!button->isHidden()) right = RightOf(button);
-    }
-    palLeftFooter->resize(right, palLeftFooter->height());
+    FitFooter();
     palLeftFooter->raise();
   }
   MainTabChanged(index);
+}
+
+void TUlvoMainForm::FitFooter() {
+  int right = 0;
+  for (QWidget* button : {btnHelp, btnFacebook, btnFeedback}) {
+    if (!button->isHidden()) right = RightOf(button);
+  }
+  palLeftFooter->resize(right, palLeftFooter->height());
 }
 
 void TUlvoMainForm::SubTabChange(int index) {
@@ -228,40 +252,9 @@ void TUlvoMainForm::SubTabChange(int index) {
 void TUlvoMainForm::cmbLangChange() {
   MakeSelectedLanguageCurrent();
   LoadLangStrings();
+  const TMirroredLayout layout(this);
   ApplyUIStrings();
   LanguageChanged();
-}
-
-// The full single-file flow (checks, log lines, placing the result, the
-// result dialog) builds on these steps.
-void TUlvoMainForm::btnRepairClick() {
-  if (FInRepair) {
-    FIsStopping = true;
-    return;
-  }
-  const QString source = QFileInfo(txtSrcFile->text()).absoluteFilePath();
-  const QString target = QFileInfo(txtDstFile->text()).absoluteFilePath();
-  FInRepair = true;
-  FIsStopping = false;
-  EnableInputControls(false);
-  btnRepair->setText(str::SStopRepairCaption);
-  SetSkinElement(btnRepair, QStringLiteral("stopbutton"));
-  BeginRepair(source, target);
-  DoRepair(source, target);
-  EndRepair();
-  EnableInputControls(true);
-  btnRepair->setText(str::SStartRepairCaption);
-  SetSkinElement(btnRepair, QStringLiteral("startbutton"));
-}
-
-void TUlvoMainForm::txtSrcFileChange() {
-  const QString source = txtSrcFile->text().trimmed();
-  if (!source.isEmpty()) txtDstFile->setText(GetTargetFileName(source));
-}
-
-void TUlvoMainForm::txtSrcFileDropFile(const QString& file) {
-  txtSrcFile->setText(file);
-  txtSrcFileChange();
 }
 
 void TUlvoMainForm::btnMoreDirClick() {
@@ -290,6 +283,7 @@ bool TUlvoMainForm::DispatchEngineMessage(int code, const void* payload, bool& h
 
 bool TUlvoMainForm::ShowProgress(int value, QProgressBar* gauge, QLabel* label) {
   if (value == gauge->value()) return false;
+  const TMirroredLayout layout(label->parentWidget());
   gauge->setValue(value);
   label->setText(FormatText(str::SGaugePercentCompleted, {value}));
   label->adjustSize();
@@ -298,34 +292,23 @@ bool TUlvoMainForm::ShowProgress(int value, QProgressBar* gauge, QLabel* label) 
 
 void TUlvoMainForm::AppendLog(const QString& line) { txtRepairLog->appendPlainText(line); }
 
-bool TUlvoMainForm::IsTargetExtValid(const QString&) { return true; }
-bool TUlvoMainForm::TargetFileExists(const QString& target) { return QFileInfo::exists(target); }
-bool TUlvoMainForm::HasTargetFreeSpace(const QString&, const QString&) { return true; }
-bool TUlvoMainForm::IsTempDirReady(const QString&) { return true; }
-bool TUlvoMainForm::HasTempFreeSpace(const QString&, const QString&) { return true; }
-
-void TUlvoMainForm::BeginRepair(const QString&, const QString&) {
-  FStartTime = NowInDays();
-  Gauge->setValue(0);
-  labProgress->setText(FormatText(str::SGaugePercentCompleted, {0}));
-  labProgress->adjustSize();
-  ShowElapsed(labConsumedTime, labConsumedTimePrompt, 0);
-  FPumpClock.invalidate();
-  Timer->start();
-}
-
-void TUlvoMainForm::EndRepair() {
-  Timer->stop();
-  FInRepair = false;
-  FIsStopping = false;
-}
-
 void TUlvoMainForm::EnableInputControls(bool enable) {
-  for (QWidget* control : std::initializer_list<QWidget*>{txtSrcFile, btnSrcMore, btnSrcSearch, txtDstFile,
-                                                          btnDstMore, btnSaveLog, btnAddFiles, btnSearchFiles,
-                                                          btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{txtSrcFile, btnSrcMore, txtDstFile, btnDstMore, btnSaveLog,
+                                       btnAddFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
     control->setEnabled(enable);
   }
+  EnableSearchButtons(enable);
+}
+
+void TUlvoMainForm::SetFileSearch(TFileSearch search) {
+  FFileSearch = std::move(search);
+  EnableSearchButtons(!FInRepair && !FInBatchRepair);
+}
+
+void TUlvoMainForm::EnableSearchButtons(bool enable) {
+  btnSrcSearch->setEnabled(enable && FFileSearch);
+  btnSearchFiles->setEnabled(enable && FFileSearch);
 }
 
 void TUlvoMainForm::LoadSettings() {
@@ -361,6 +344,7 @@ void TUlvoMainForm::BatchTimerTimer() {
 }
 
 void TUlvoMainForm::ShowElapsed(QLabel* value, QLabel* prompt, double days) {
+  const TMirroredLayout layout(value->parentWidget());
   // Room kept at the right end of the strip.
   constexpr int kStripMargin = 12;
   value->setText(FormatElapsedTime(str::SConsumedTimeLabel, days));

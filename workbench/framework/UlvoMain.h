@@ -34,8 +34,13 @@
 // language selector connected, AfterShow, then the private event that starts
 // the update check.
 // Language change: ReadLangStrings, ApplyUIStrings, LanguageChanged.
-// One repair: BeginRepair, GetRepairOptionsStruct (inside DoRepair), DoRepair,
-// HandleEngineMessage for every engine message, EndRepair.
+// One repair: the checks and questions (IsTargetExtValid, TargetFileExists,
+// HasTargetFreeSpace, IsTempDirReady, HasTempFreeSpace), BeginRepair,
+// GetRepairOptionsStruct (inside DoRepair), DoRepair, HandleEngineMessage
+// for every engine message, FinishRepairLog, GetRepairResultText (->
+// GetRepairSuccessText), CreateResultDialog or a message box, EndRepair.
+// A batch runs the same steps for every row between BatchRepairStarting
+// and BatchRepairFinished.
 // FormDestroy (the most derived class calls it from its destructor, while
 // its overrides still exist): SaveSettings, DestroyProductObjects.
 #pragma once
@@ -44,6 +49,8 @@
 #include <QEvent>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "quillon/RepairApi.h"
@@ -52,6 +59,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -59,6 +67,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QLineEdit;
 
 namespace quillon {
@@ -66,6 +75,7 @@ namespace quillon {
 class TAppLang;
 class TDragEdit;
 class TIniFile;
+class TSaveLogDialog;
 class TUlvoPanel;
 class TUlvoSetting;
 class TUlvoUpdateCheck;
@@ -82,6 +92,10 @@ constexpr int kEventPumpIntervalMs = 20;
 constexpr int kLogSeparatorLength = 56;
 // Interval of the elapsed-time timers: the labels show whole minutes.
 constexpr int kElapsedTimerIntervalMs = 60000;
+// Columns of the batch list.
+constexpr int kBatchSourceColumn = 0;
+constexpr int kBatchTargetColumn = 1;
+constexpr int kBatchStatusColumn = 2;
 
 QString LogSeparator();
 
@@ -99,6 +113,9 @@ struct TProductUrls {
   QString feedback;
 };
 TProductUrls& ProgramUrls();
+
+// Finds files for the user: the chosen paths, several when multiSelect.
+using TFileSearch = std::function<QStringList(QWidget* owner, bool multiSelect)>;
 
 class TUlvoMainForm : public QWidget {
   Q_OBJECT
@@ -134,6 +151,41 @@ class TUlvoMainForm : public QWidget {
   bool TerminateRequested() const { return FTerminateRequested; }
   // Takes ownership; the default check does nothing.
   void SetUpdateCheck(std::unique_ptr<TUlvoUpdateCheck> check);
+  // Installs the file search behind both search buttons, which stay
+  // disabled while there is none.
+  void SetFileSearch(TFileSearch search);
+
+  // Appends a batch row for path (a full path) with its proposed output
+  // name, unless a row has this source already in any letter case; then the
+  // user is told and false returned. The search window adds through it.
+  bool AddFileToList(const QString& path);
+
+  // The repair log, line by line; none when it is empty.
+  QStringList LogLines() const;
+  // Writes the log to path, after the system report when includeSysInfo;
+  // a failure is reported to the user and answered false.
+  bool SaveLog(const QString& path, bool includeSysInfo);
+  // The system report, the settings and the log, as a saved file holds them.
+  void BuildFullLog(QStringList& lines);
+  void AddSystemInfo(QStringList& lines);
+
+  // Asks when the folder is missing and creates it; whether it exists afterwards.
+  bool EnsureTempDir(const QString& folder);
+  // Stops the timer and writes the closing lines of one repair.
+  void FinishRepairLog();
+  // The result of one repair for the log and the user: a plain message box
+  // (useMessageBox) or the result dialog.
+  virtual void GetRepairResultText(const QString& source, const QString& target, bool& useMessageBox,
+                                   QString& text, bool stopped, bool succeeded);
+  // Opens a file with the desktop's default program; false when that failed.
+  bool OpenWithShell(const QString& path);
+
+  // One question of a batch with the five answers. Answers true to go on;
+  // cancel is set for Cancel, which also answers true (the caller checks
+  // cancel first). A No to All or Yes to All given earlier answers alone.
+  bool ConfirmBatchWarning(const QString& message, bool& yesToAll, bool& noToAll, bool& cancel);
+  void MarkAborted(QTreeWidgetItem* row, const QString& source);
+  void MarkSkipped(QTreeWidgetItem* row, const QString& source);
 
   // Event handlers.
   void MainTabChange(int index);
@@ -142,6 +194,20 @@ class TUlvoMainForm : public QWidget {
   void btnRepairClick();
   void txtSrcFileChange();
   void txtSrcFileDropFile(const QString& file);
+  void btnSrcMoreClick();
+  void btnSrcSearchClick();
+  void btnDstMoreClick();
+  // Sets the dialog's default extension from its current filter entry.
+  void SaveDialogTypeChange(QFileDialog& dialog);
+  void btnSaveLogClick();
+  void btnRepairFilesClick();
+  void btnAddFilesClick();
+  void btnSearchFilesClick();
+  void btnRemoveFilesClick();
+  void btnRemoveAllClick();
+  // Delete removes the selected rows, Shift+Delete all, each only while its
+  // button is enabled; true for the Delete key, which the list then never sees.
+  bool FileListKeyDown(int key, Qt::KeyboardModifiers modifiers);
   void btnMoreDirClick();
   void labHomepageClick();
   void labSupportCenterClick();
@@ -236,6 +302,7 @@ class TUlvoMainForm : public QWidget {
   // File-dialog filters, "description|pattern|..." pairs.
   QString OpenDialogFilter;
   QString SaveDialogFilter;
+  TSaveLogDialog* SaveLogDialog;
 
  protected:
   // Hooks, in the order of the contract above.
@@ -272,6 +339,7 @@ class TUlvoMainForm : public QWidget {
   virtual void GetRepairOptionsStruct(RepairOptionsStruct&) {}
 
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
   // Places a widget left at x, vertically where it was.
@@ -292,12 +360,41 @@ class TUlvoMainForm : public QWidget {
   std::unique_ptr<TUlvoSetting> FSetting;
 
  private:
+  // The questions of a repair that a batch remembers answers to.
+  enum class TQuestion { Extension, MissingFolder, ExistingFile, TargetSpace, TempSpace, Count };
+  // What the checks before a repair decided.
+  enum class TCheck { Go, Refused, Cancelled };
+  using TAsk = std::function<TCheck(TQuestion question, const QString& message)>;
+  struct TRememberedAnswer {
+    bool yesToAll = false;
+    bool noToAll = false;
+  };
+
+  // The output checks of one repair, in their order; reportFolderError
+  // tells whether a folder that cannot be created is reported to the user.
+  TCheck CheckTarget(const QString& source, const QString& target, const TAsk& ask, bool reportFolderError);
+  TCheck CheckTempSpace(const QString& source, const TAsk& ask);
+  // Shows the result of a single repair: message box or result dialog.
+  void ShowRepairResult(const QString& text, bool useMessageBox);
+  // Puts the window back after a single repair, however it ended.
+  void RestoreAfterRepair();
+  // The rows of one batch run; counts the successful ones.
+  void RunBatchRows(int& repaired);
+  void RepairBatchRow(QTreeWidgetItem* row, int& repaired);
+  // Puts the window back after a batch and writes its closing lines.
+  void RestoreAfterBatch();
+  void EnableSearchButtons(bool enable);
+  // The folder the open dialogs start in and the chosen files, or none on Cancel.
+  QStringList RunOpenDialog(bool multiSelect);
+
   void CreateHeader();
   void CreateRepairPanel();
   void CreateBatchPanel();
   void CreateOptionsPanel();
   void CreateAboutPanel();
   void CreateFooter();
+  // The footer ends at its last shown button.
+  void FitFooter();
   void FillLanguageSelector();
   void SelectLanguage(const QString& code);
   void MakeSelectedLanguageCurrent();
@@ -310,6 +407,8 @@ class TUlvoMainForm : public QWidget {
   std::unique_ptr<TAppLang> FAppLang;
   std::unique_ptr<QObject> FHFormWnd;
   std::unique_ptr<TUlvoUpdateCheck> FUpdateCheck;
+  TFileSearch FFileSearch;
+  std::array<TRememberedAnswer, static_cast<size_t>(TQuestion::Count)> FBatchAnswers{};
   QButtonGroup* FMainTabs;
   QButtonGroup* FSubTabs;
   QElapsedTimer FPumpClock;

@@ -37,10 +37,39 @@ constexpr int kPanelHeight = kMainFormHeight - kHeaderHeight;
 constexpr int kFooterHeight = 44;
 // Width of one main tab button.
 constexpr int kTabWidth = 116;
-// Column widths of the batch list.
-constexpr int kSourceColumnWidth = 300;
-constexpr int kTargetColumnWidth = 300;
-constexpr int kStatusColumnWidth = 189;
+// Column widths of the batch list; the status column takes the rest.
+constexpr int kSourceColumnWidth = 320;
+constexpr int kTargetColumnWidth = 320;
+
+// The header's tab strip ends this far from the window's right edge.
+constexpr int kHeaderRightMargin = 16;
+// The panels' controls end at this x.
+constexpr int kContentRight = 935;
+// Least widths of the buttons that follow their captions.
+constexpr int kStartButtonWidth = 120;
+constexpr int kSaveLogWidth = 120;
+constexpr int kBatchButtonWidth = 110;
+// Room a caption leaves inside a button that follows its width.
+constexpr int kCaptionSlack = 8;
+// Gaps on the Repair panel: Start to search button, between the small buttons.
+constexpr int kStartButtonGap = 20;
+constexpr int kSmallButtonGap = 4;
+// Width of the folder box on the Advanced Options card, where the caption leaves room.
+constexpr int kTempDirBoxWidth = 360;
+// Gap between the batch list and its button column.
+constexpr int kBatchColumnGap = 10;
+
+// The width the button needs for the widest of its captions, at least least.
+int FittedWidth(QPushButton* button, int least, const QStringList& captions) {
+  const QString shown = button->text();
+  int width = least;
+  for (const QString& caption : captions) {
+    button->setText(caption);
+    width = std::max(width, button->sizeHint().width() + kCaptionSlack);
+  }
+  button->setText(shown);
+  return width;
+}
 
 QPushButton* MakeButton(QWidget* parent, const QString& skin, const QRect& rect) {
   auto* button = new QPushButton(parent);
@@ -87,7 +116,7 @@ void TUlvoMainForm::CreateHeader() {
 
   constexpr int kTabsWidth = 4 * kTabWidth;
   palRightHeader = new TUlvoPanel(palHeader);
-  palRightHeader->setGeometry(kMainFormWidth - kTabsWidth - 16, 0, kTabsWidth, kHeaderHeight);
+  palRightHeader->setGeometry(kMainFormWidth - kTabsWidth - kHeaderRightMargin, 0, kTabsWidth, kHeaderHeight);
   FMainTabs = new QButtonGroup(this);
   QPushButton** tabs[] = {&btnRepairTab, &btnBatchRepairTab, &btnOptionsTab, &btnAboutTab};
   for (int i = 0; i < 4; ++i) {
@@ -122,6 +151,9 @@ void TUlvoMainForm::CreateRepairPanel() {
   connect(btnRepair, &QPushButton::clicked, this, &TUlvoMainForm::btnRepairClick);
   connect(txtSrcFile, &QLineEdit::textEdited, this, &TUlvoMainForm::txtSrcFileChange);
   connect(txtSrcFile, &TDragEdit::OnDropFile, this, &TUlvoMainForm::txtSrcFileDropFile);
+  connect(btnSrcMore, &QPushButton::clicked, this, &TUlvoMainForm::btnSrcMoreClick);
+  connect(btnSrcSearch, &QPushButton::clicked, this, &TUlvoMainForm::btnSrcSearchClick);
+  connect(btnDstMore, &QPushButton::clicked, this, &TUlvoMainForm::btnDstMoreClick);
 
   palProgress = new TUlvoPanel(palRepairTab, QStringLiteral("progress"));
   palProgress->setGeometry(20, 102, 915, 50);
@@ -138,6 +170,7 @@ void TUlvoMainForm::CreateRepairPanel() {
   txtRepairLog->setGeometry(20, 188, 915, 236);
   txtRepairLog->setProperty("skinElement", QStringLiteral("log"));
   btnSaveLog = MakeButton(palRepairTab, QStringLiteral("button"), {815, 437, 120, 30});
+  connect(btnSaveLog, &QPushButton::clicked, this, &TUlvoMainForm::btnSaveLogClick);
 }
 
 void TUlvoMainForm::CreateBatchPanel() {
@@ -152,6 +185,7 @@ void TUlvoMainForm::CreateBatchPanel() {
   BatchGauge = MakeGauge(palBatchProgress);
   BatchGauge->setGeometry(12, 30, 771, 10);
   btnRepairFiles = MakeButton(palBatchRepairTab, QStringLiteral("startbutton"), {825, 80, 110, 50});
+  connect(btnRepairFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnRepairFilesClick);
 
   labBatchFileListPrompt = MakeLabel(palBatchRepairTab, 20, 144);
   FileList = new QTreeWidget(palBatchRepairTab);
@@ -163,13 +197,21 @@ void TUlvoMainForm::CreateBatchPanel() {
   FileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FileList->setColumnWidth(0, kSourceColumnWidth);
   FileList->setColumnWidth(1, kTargetColumnWidth);
-  FileList->setColumnWidth(2, kStatusColumnWidth);
+  FileList->header()->setStretchLastSection(true);
+  // Long paths lose their beginning, so that the file names stay in view.
+  FileList->setTextElideMode(Qt::ElideLeft);
   labBatchFileListPrompt->setBuddy(FileList);
+  FileList->installEventFilter(this);
   QPushButton** buttons[] = {&btnAddFiles, &btnSearchFiles, &btnRemoveFiles, &btnRemoveAll};
   for (int i = 0; i < 4; ++i) {
     *buttons[i] = MakeButton(palBatchRepairTab, QStringLiteral("button"), {825, 166 + i * 38, 110, 30});
   }
+  connect(btnAddFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnAddFilesClick);
+  connect(btnSearchFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnSearchFilesClick);
+  connect(btnRemoveFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnRemoveFilesClick);
+  connect(btnRemoveAll, &QPushButton::clicked, this, &TUlvoMainForm::btnRemoveAllClick);
   btnBatchSaveLog = MakeButton(palBatchRepairTab, QStringLiteral("button"), {825, 437, 110, 30});
+  connect(btnBatchSaveLog, &QPushButton::clicked, this, &TUlvoMainForm::btnSaveLogClick);
 }
 
 void TUlvoMainForm::CreateOptionsPanel() {
@@ -193,7 +235,7 @@ void TUlvoMainForm::CreateOptionsPanel() {
   palAdvOptionsSubTab->setGeometry(230, 20, 705, 404);
   labTempDir = MakeLabel(palAdvOptionsSubTab, 24, 30);
   txtTempDir = new QLineEdit(palAdvOptionsSubTab);
-  txtTempDir->setGeometry(250, 24, 360, 30);
+  txtTempDir->setGeometry(250, 24, kTempDirBoxWidth, 30);
   labTempDir->setBuddy(txtTempDir);
   btnMoreDir = MakeButton(palAdvOptionsSubTab, QStringLiteral("smallbutton"), {615, 24, 34, 30});
   connect(btnMoreDir, &QPushButton::clicked, this, &TUlvoMainForm::btnMoreDirClick);
@@ -268,9 +310,23 @@ void TUlvoMainForm::ApplyUIStrings() {
     button->setText(*text);
     button->setFocusPolicy(Qt::StrongFocus);
   }
+  // The main tabs widen for long captions; the strip stays at the right end of the header.
+  int tabsRight = 0;
+  for (QPushButton* tab : {btnRepairTab, btnBatchRepairTab, btnOptionsTab, btnAboutTab}) {
+    tab->setGeometry(tabsRight, tab->y(), FittedWidth(tab, kTabWidth, {tab->text()}), tab->height());
+    tabsRight = RightOf(tab);
+  }
+  palRightHeader->setGeometry(kMainFormWidth - kHeaderRightMargin - tabsRight, 0, tabsRight, kHeaderHeight);
 
   SetLabel(labSelSrcFile, str::SSelSrcFileLabel);
   SetLabel(labSelDstFile, str::SSelDstFileLabel);
+  // The Start button fits its Start and Stop captions; the buttons left of it make room.
+  const int startWidth =
+      FittedWidth(btnRepair, kStartButtonWidth, {str::SStartRepairCaption, str::SStopRepairCaption});
+  btnRepair->setGeometry(kContentRight - startWidth, btnRepair->y(), startWidth, btnRepair->height());
+  MoveLeft(btnSrcSearch, btnRepair->x() - kStartButtonGap - btnSrcSearch->width());
+  MoveLeft(btnSrcMore, btnSrcSearch->x() - kSmallButtonGap - btnSrcMore->width());
+  MoveLeft(btnDstMore, btnSrcMore->x());
   const int editLeft = std::max(RightOf(labSelSrcFile), RightOf(labSelDstFile)) + 7;
   txtSrcFile->setGeometry(editLeft, txtSrcFile->y(), btnSrcMore->x() - 3 - editLeft, txtSrcFile->height());
   txtDstFile->setGeometry(editLeft, txtDstFile->y(), txtSrcFile->width(), txtDstFile->height());
@@ -287,6 +343,8 @@ void TUlvoMainForm::ApplyUIStrings() {
   SetLabel(labConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labRepairLogPrompt, str::SRepairLogPrompt);
   btnSaveLog->setText(str::SSaveLogCaption);
+  const int saveWidth = FittedWidth(btnSaveLog, kSaveLogWidth, {str::SSaveLogCaption});
+  btnSaveLog->setGeometry(kContentRight - saveWidth, btnSaveLog->y(), saveWidth, btnSaveLog->height());
   btnHelp->setText(str::SHelpCaption);
   btnFacebook->setText(str::SFacebookCaption);
   btnFeedback->setText(str::SFeedbackCaption);
@@ -296,10 +354,9 @@ void TUlvoMainForm::ApplyUIStrings() {
     button->setGeometry(footerX, button->y(), std::max(96, button->sizeHint().width() + 8), button->height());
     footerX = RightOf(button) + 6;
   }
+  FitFooter();
   btnRepairFiles->setText(str::SStartRepairCaption);
 
-  palBatchProgress->setGeometry(FileList->x(), palBatchProgress->y(), FileList->width(),
-                                palBatchProgress->height());
   SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {0}));
   SetLabel(labBatchConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labBatchFileListPrompt, str::SBatchFileListPromptLabel);
@@ -310,11 +367,30 @@ void TUlvoMainForm::ApplyUIStrings() {
   btnRemoveFiles->setText(str::SRemoveFilesCaption);
   btnRemoveAll->setText(str::SRemoveAllCaption);
   btnBatchSaveLog->setText(str::SSaveLogCaption);
+  // The button column takes its widest caption; the list and its progress strip give way.
+  int columnWidth =
+      FittedWidth(btnRepairFiles, kBatchButtonWidth, {str::SStartRepairCaption, str::SStopRepairCaption});
+  for (QPushButton* button : {btnAddFiles, btnSearchFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
+    columnWidth = std::max(columnWidth, FittedWidth(button, kBatchButtonWidth, {button->text()}));
+  }
+  for (QPushButton* button :
+       {btnRepairFiles, btnAddFiles, btnSearchFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
+    button->setGeometry(kContentRight - columnWidth, button->y(), columnWidth, button->height());
+  }
+  FileList->resize(btnAddFiles->x() - kBatchColumnGap - FileList->x(), FileList->height());
+  palBatchProgress->setGeometry(FileList->x(), palBatchProgress->y(), FileList->width(),
+                                palBatchProgress->height());
+  BatchGauge->resize(palBatchProgress->width() - 2 * BatchGauge->x(), BatchGauge->height());
   ShowElapsed(labConsumedTime, labConsumedTimePrompt, 0);
   ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt, 0);
 
   SetLabel(labTempDir, str::STempDirPromptLabel);
-  MoveLeft(txtTempDir, RightOf(labTempDir) + 8);
+  // The folder box gives way to a long caption, so that its browse button stays on the card.
+  const int tempDirLeft = RightOf(labTempDir) + 8;
+  const int tempDirRoom =
+      palAdvOptionsSubTab->width() - labTempDir->x() - btnMoreDir->width() - 5 - tempDirLeft;
+  txtTempDir->setGeometry(tempDirLeft, txtTempDir->y(), std::min(kTempDirBoxWidth, tempDirRoom),
+                          txtTempDir->height());
   MoveLeft(btnMoreDir, RightOf(txtTempDir) + 5);
   SetLabel(labBufSize, str::SInternalBufSizeLabel);
   MoveLeft(txtBufSize, RightOf(labBufSize) + 8);

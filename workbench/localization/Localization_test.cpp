@@ -1,6 +1,7 @@
 // Language files, the text slots and the language table.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,100 @@ class LocalizationTest : public QObject {
  private:
   static QString Fixture(const char* name) {
     return QStringLiteral(QUILLON_TEST_DATA_DIR "/") + QLatin1String(name);
+  }
+
+  static QString SectionOf(const QString& key) {
+    for (const TStringSlotInfo& slot : StringSlots()) {
+      if (key == QLatin1String(slot.key)) return QLatin1String(slot.section);
+    }
+    return {};
+  }
+
+  // The placeholders of a formatted text in order: %s, %d, %u, %.0n, %%, and
+  // any other "%x" as it stands, so that a stray one differs too.
+  static QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(\\.0n|.)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found << match.captured();
+    return found;
+  }
+
+  // The HTML tag names of a text, sorted: a translation may move a tag but keeps it.
+  static QStringList Tags(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral("<(/?[A-Za-z]+)[^>]*>"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(text)) found << match.captured(1).toUpper();
+    found.sort();
+    return found;
+  }
+
+  // The fields of an elapsed-time pattern (h, n, s, z outside the quotes);
+  // paired tells whether its quotes pair up.
+  static QStringList TimeFields(const QString& pattern, bool* paired = nullptr) {
+    QStringList fields;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+      if (c == u'"') {
+        quoted = !quoted;
+      } else if (!quoted && QStringLiteral("hnszHNSZ").contains(c)) {
+        fields << QString(c.toLower());
+      }
+    }
+    if (paired) *paired = !quoted;
+    return fields;
+  }
+
+  // Whether every single "&" of a caption is followed by a letter ("&&" shows one "&").
+  static bool AccessKeysMarkLetters(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] != u'&') continue;
+      if (i + 1 < text.size() && text[i + 1] == u'&') {
+        ++i;
+      } else if (i + 1 >= text.size() || !text[i + 1].isLetterOrNumber()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static bool HasAccessKey(const QString& text) {
+    return QString(text).remove(QStringLiteral("&&")).contains(u'&');
+  }
+
+  // What is wrong with the raw value of one key (trimmed, quotes kept)
+  // against its English text; empty when nothing is.
+  static QStringList TextFaults(const QString& key, const QString& english, const QString& raw) {
+    QStringList faults;
+    const bool quoted =
+        raw.size() >= 2 && (raw.front() == u'"' || raw.front() == u'\'') && raw.back() == raw.front();
+    const QString text = quoted ? raw.mid(1, raw.size() - 2) : raw;
+    if (text.size() > kMaxProfileValueLength) {
+      faults << QStringLiteral("longer than %1 characters").arg(kMaxProfileValueLength);
+    }
+    if (Placeholders(text) != Placeholders(english)) {
+      faults << QStringLiteral("placeholders %1 instead of %2")
+                    .arg(Placeholders(text).join(u' '), Placeholders(english).join(u' '));
+    }
+    static const QStringList timePatterns = {QStringLiteral("SConsumedTimeLabel"),
+                                             QStringLiteral("SConsumedTime"),
+                                             QStringLiteral("SBatchConsumedTime")};
+    if (timePatterns.contains(key)) {
+      bool paired = false;
+      const QStringList fields = TimeFields(text, &paired);
+      if (!quoted || raw.front() != u'"' || !paired || fields != TimeFields(english)) {
+        faults << QStringLiteral(
+                      "pattern needs one more pair of quotes around, quotes paired inside and the "
+                      "fields %1")
+                      .arg(TimeFields(english).join(u' '));
+      }
+    }
+    if (HasAccessKey(english) && !AccessKeysMarkLetters(text))
+      faults << QStringLiteral("access key marks no letter");
+    if (Tags(text) != Tags(english))
+      faults << QStringLiteral("tags %1 instead of %2").arg(Tags(text).join(u' '), Tags(english).join(u' '));
+    if (text.count(u'@') != english.count(u'@'))
+      faults << QStringLiteral("line breaks (@) differ from English");
+    return faults;
   }
 
  private slots:
@@ -79,25 +174,91 @@ class LocalizationTest : public QObject {
     QCOMPARE(str::SCopyrightNotice, str::SCopyrightNotice1 + str::SCopyrightNotice2 + str::SCopyrightNotice3);
   }
 
-  // Every key of the program is in every shipped language file.
-  void shippedLanguageFilesHoldEveryKey() {
+  // Every shipped language file, read with the program's reader: every key
+  // present, and every text keeps what the program relies on. One row per
+  // file, each listing all its faults.
+  void shippedLanguageFile_data() {
+    QTest::addColumn<QString>("path");
     const QDir dir(QStringLiteral(QUILLON_SOURCE_LANG_DIR));
     const QStringList files = dir.entryList({QStringLiteral("*.ini")});
     QVERIFY(files.contains(QStringLiteral("repairapp_ENU.ini")));
-    for (const QString& name : files) {
-      const TIniFile file(dir.filePath(name));
-      QStringList missing;
-      for (const TStringSlotInfo& slot : StringSlots()) {
-        if (!file.HasKey(QLatin1String(slot.section), QLatin1String(slot.key)))
-          missing << QLatin1String(slot.key);
+    for (const QString& name : files) QTest::newRow(qPrintable(name)) << dir.filePath(name);
+  }
+  void shippedLanguageFile() {
+    QFETCH(QString, path);
+    const TIniFile file(path);
+    QStringList faults;
+    for (const TStringSlotInfo& slot : StringSlots()) {
+      const QString section = QLatin1String(slot.section);
+      const QString key = QLatin1String(slot.key);
+      const QString raw = file.ReadRaw(section, key);
+      if (raw.isNull()) {
+        faults << key + QStringLiteral(": missing");
+        continue;
       }
-      QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(" lacks ") + missing.join(u' ')));
-      if (name == QStringLiteral("repairapp_ENU.ini")) {
-        for (const TStringSlotInfo& slot : StringSlots()) {
-          QCOMPARE(file.ReadString(QLatin1String(slot.section), QLatin1String(slot.key), {}),
-                   QString::fromUtf8(slot.english));
-        }
+      const QStringList keyFaults = TextFaults(key, QString::fromUtf8(slot.english), raw);
+      for (const QString& fault : keyFaults) faults << key + QStringLiteral(": ") + fault;
+    }
+    LoadStandardResStrings(TIniFile());
+    const QStringList english = str::StandardResStrings;
+    for (const QString& line : english) {
+      const QString name = line.section(u'=', 0, 0);
+      const QString raw = file.ReadRaw(QStringLiteral("StandardResStrings"), name);
+      if (raw.isNull()) {
+        faults << name + QStringLiteral(": missing");
+        continue;
       }
+      const QStringList nameFaults = TextFaults(name, line.section(u'=', 1), raw);
+      for (const QString& fault : nameFaults) faults << name + QStringLiteral(": ") + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n    "))));
+  }
+
+  // The check above finds each kind of fault it is meant to find, and only that one.
+  void languageFileCheckFindsEachFault_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("fault");
+    const auto row = [](const char* name, const char* key, const QString& raw, const char* fault) {
+      QTest::newRow(name) << QString::fromUtf8(key) << raw << QString::fromUtf8(fault);
+    };
+    row("placeholder lost", "SRepairSrcFile", QStringLiteral("Datei: '%s'; %d Bytes"), "placeholders");
+    row("placeholders swapped", "SFreeSpacesNotEnoughForDstWarning", QStringLiteral("'%s' '%d'"),
+        "placeholders");
+    row("literal percent lost", "SGaugePercentCompleted", QStringLiteral("%u % fertig"), "placeholders");
+    row("too long", "SRepairLogPrompt", QString(kMaxProfileValueLength + 1, u'x'), "longer than");
+    row("pattern without its extra quotes", "SConsumedTimeLabel",
+        QStringLiteral("%d Tag(e)\" h \"Stunde(n)\" n \"Minute(n) "), "pattern");
+    row("pattern with an open quote", "SConsumedTimeLabel",
+        QStringLiteral("\"\"%d Tag(e)\" h \"Stunde(n) n \"Minute(n) \"\""), "pattern");
+    row("pattern lost a field", "SConsumedTimeLabel", QStringLiteral("\"\"%d Tag(e)\" h \"Stunde(n)\"\""),
+        "pattern");
+    row("access key on a blank", "SRepairTabCaption", QStringLiteral("Reparieren &"), "access key");
+    row("access key on punctuation", "SSaveLogCaption", QStringLiteral("Protokoll &(L)"), "access key");
+    row("tag lost", "SDownloadProgress", QStringLiteral("Von %s ...<BR><B>%.0n Bytes</B>"), "tags");
+    row("line break added", "SbtnSrcMoreHint", QStringLiteral("Durchsuchen@und auswählen"), "line breaks");
+  }
+  void languageFileCheckFindsEachFault() {
+    QFETCH(QString, key);
+    QFETCH(QString, raw);
+    QFETCH(QString, fault);
+    QString english;
+    for (const TStringSlotInfo& slot : StringSlots()) {
+      if (key == QLatin1String(slot.key)) english = QString::fromUtf8(slot.english);
+    }
+    QVERIFY(!english.isNull());
+    QVERIFY(TextFaults(key, english, english).isEmpty() ||
+            key == QStringLiteral("SConsumedTimeLabel"));  // the bare default lacks the file's extra quotes
+    const QStringList found = TextFaults(key, english, raw);
+    QVERIFY2(found.size() == 1 && found.first().contains(fault), qPrintable(found.join(u'|')));
+  }
+
+  // The English file holds exactly the built-in texts.
+  void englishFileIsTheBuiltInText() {
+    const TIniFile file(QStringLiteral(QUILLON_SOURCE_LANG_DIR "/repairapp_ENU.ini"));
+    for (const TStringSlotInfo& slot : StringSlots()) {
+      QCOMPARE(file.ReadString(QLatin1String(slot.section), QLatin1String(slot.key), {}),
+               QString::fromUtf8(slot.english));
     }
   }
 
@@ -166,6 +327,18 @@ class LocalizationTest : public QObject {
     QCOMPARE(lang.GetHelpFileName(), dir.filePath(QStringLiteral("Help/Tool_ENU.html")));
     lang.SetCurLangInfo(InitLangInfoArray().value(2));
     QCOMPARE(lang.GetLangIniFileName(), dir.filePath(QStringLiteral("Lang/Tool_ENU.ini")));
+  }
+
+  void anInstalledCopyFindsItsDataUnderShare() {
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    QDir(prefix.path()).mkpath(QStringLiteral("share/quillon/Lang"));
+    TAppLang lang(prefix.filePath(QStringLiteral("bin/repairapp")));
+    lang.SetCurLangInfo(InitLangInfoArray().value(3));
+    QCOMPARE(lang.GetLangIniFileName(),
+             prefix.filePath(QStringLiteral("share/quillon/Lang/repairapp_ENU.ini")));
+    QCOMPARE(lang.GetHelpFileName(),
+             prefix.filePath(QStringLiteral("share/quillon/Help/repairapp_ENU.html")));
   }
 };
 

@@ -1,21 +1,30 @@
-// The product window: settings at start and exit, the command line and the
-// engine binding, with the real engine and a scripted message service.
+// The product window: settings at start and exit, the command line, the
+// engine binding, the single-file and batch repairs and the saved log, with
+// the real engine, a scripted message service and a recording shell.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 
 #include "framework/DragEdit.h"
 #include "framework/HiddenMsgWnd.h"
+#include "framework/LogDlg.h"
+#include "framework/UlvoMgfm.h"
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoRegIni.h"
 #include "framework/UlvoShell.h"
@@ -30,7 +39,8 @@ namespace quillon {
 
 namespace {
 
-// Answers every message box with OK (or the first offered button) and keeps what was asked.
+// Answers message boxes from a script, then with OK (or Yes) when the script
+// is used up, and keeps what was asked.
 class TScriptedAnswerer : public TUlvoMessageService {
  public:
   struct Asked {
@@ -39,9 +49,16 @@ class TScriptedAnswerer : public TUlvoMessageService {
     TMsgButtons buttons;
   };
   QList<Asked> asked;
+  QList<TMsgButton> script;
   TMsgButton Ask(QWidget*, TMsgType type, const QString& text, TMsgButtons buttons) override {
     asked.append({type, text, buttons});
+    if (!script.isEmpty()) return script.takeFirst();
     return buttons.testFlag(TMsgButton::OK) ? TMsgButton::OK : TMsgButton::Yes;
+  }
+  QStringList Texts() const {
+    QStringList texts;
+    for (const Asked& one : asked) texts << one.text;
+    return texts;
   }
 };
 
@@ -73,6 +90,50 @@ const char kSmallPdf[] =
     "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >> endobj\n"
     "trailer << /Root 1 0 R /Size 4 >>\n"
     "%%EOF\n";
+// Nothing of a document: the engine gives up on it.
+const char kDamagedPdf[] = "hello world, not a pdf\n";
+
+QString Sep() { return QString(56, u'-'); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList BatchStatuses(const TMainForm& form) {
+  QStringList statuses;
+  for (int i = 0; i < form.FileList->topLevelItemCount(); ++i)
+    statuses << form.FileList->topLevelItem(i)->text(kBatchStatusColumn);
+  return statuses;
+}
+
+QList<TMsgButton> Answers(const QStringList& names) {
+  static const QMap<QString, TMsgButton> kByName = {{QStringLiteral("Yes"), TMsgButton::Yes},
+                                                    {QStringLiteral("No"), TMsgButton::No},
+                                                    {QStringLiteral("Cancel"), TMsgButton::Cancel},
+                                                    {QStringLiteral("NoToAll"), TMsgButton::NoToAll},
+                                                    {QStringLiteral("YesToAll"), TMsgButton::YesToAll}};
+  QList<TMsgButton> answers;
+  for (const QString& name : names) answers << kByName.value(name);
+  return answers;
+}
+
+// The five lines that open the log of one repair.
+QStringList OpeningLines(const QString& source, const QString& target) {
+  return {QStringLiteral("Start repair process ..."), Sep(),
+          QStringLiteral("File to be repaired: '%1'; File size: %2 bytes")
+              .arg(source, QLocale(QLocale::English).toString(QFileInfo(source).size())),
+          QStringLiteral("Output fixed file as: '%1'").arg(target), Sep()};
+}
+
+bool IsClosingBlock(const QStringList& lines, const QString& consumedPrefix, const QString& completes) {
+  static const QRegularExpression time(
+      QStringLiteral(" \\d+ day\\(s\\) \\d+ hour\\(s\\) \\d+ minute\\(s\\) \\d+ second\\(s\\) "
+                     "\\d+ millisecond\\(s\\)\\.$"));
+  return lines.size() == 5 && lines[0] == Sep() && lines[1].startsWith(consumedPrefix) &&
+         time.match(lines[1].mid(consumedPrefix.size())).hasMatch() && lines[2] == Sep() &&
+         lines[3] == completes && lines[4] == Sep();
+}
 
 }  // namespace
 
@@ -80,7 +141,40 @@ class MainFormTest : public QObject {
   Q_OBJECT
 
   TScriptedAnswerer* m_answerer = nullptr;
+  TRecordingShell* m_shell = nullptr;
   std::unique_ptr<QTemporaryDir> m_tmp;
+  // Closes every modal dialog the program opens, keeping the messages of
+  // result dialogs; m_onDialog takes the next one instead.
+  QTimer* m_closer = nullptr;
+  QStringList m_results;
+  std::function<void(QDialog*)> m_onDialog;
+  QDialog* m_handled = nullptr;
+
+  void CloseModalDialog() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_handled) return;
+    // Handled outside this timer's slot, so that the timer also reaches a dialog the handler opens.
+    if (m_onDialog) {
+      m_handled = dialog;
+      QTimer::singleShot(0, dialog, [this, dialog, handle = std::exchange(m_onDialog, {})] {
+        handle(dialog);
+        m_handled = nullptr;
+      });
+      return;
+    }
+    if (auto* result = qobject_cast<TUlvoMsgForm*>(dialog)) m_results << result->labMsg->text();
+    dialog->reject();
+  }
+
+  std::unique_ptr<TMainForm> RepairForm(const QString& source, const QString& target) {
+    auto form = Start();
+    form->txtSrcFile->setText(source);
+    form->txtDstFile->setText(target);
+    return form;
+  }
+
+  // A path in the temporary folder; blank names stay blank.
+  QString InTmp(const QString& name) const { return name.trimmed().isEmpty() ? name : m_tmp->filePath(name); }
 
   std::unique_ptr<TMainForm> Start(const QStringList& arguments = {}) {
     auto form = std::make_unique<TMainForm>();
@@ -101,12 +195,22 @@ class MainFormTest : public QObject {
     QFile::remove(ConfigFile());
     m_answerer = new TScriptedAnswerer;
     SetMessageService(m_answerer);
+    m_shell = new TRecordingShell;
+    SetShellService(m_shell);
     m_tmp = std::make_unique<QTemporaryDir>();
     qputenv("TMPDIR", m_tmp->path().toLocal8Bit());
+    m_results.clear();
+    m_onDialog = {};
+    m_closer = new QTimer;
+    connect(m_closer, &QTimer::timeout, this, &MainFormTest::CloseModalDialog);
+    m_closer->start(5);
   }
   void cleanup() {
+    delete m_closer;
     SetMessageService(nullptr);
     delete m_answerer;
+    SetShellService(nullptr);
+    delete m_shell;
     m_tmp.reset();
   }
 
@@ -211,8 +315,6 @@ class MainFormTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Misc]\nLanguage=DEU\nTrackingCode=app\nFacebookURL=https://social.example/q\n");
     file.close();
-    TRecordingShell shell;
-    SetShellService(&shell);
     {
       auto form = Start();
       form->labHomepageClick();
@@ -220,7 +322,7 @@ class MainFormTest : public QObject {
       form->labEmailClick();
       form->FormHelp();
     }
-    SetShellService(nullptr);
+    const TRecordingShell& shell = *m_shell;
     QCOMPARE(shell.opened.size(), 4);
     QCOMPARE(shell.opened[0].toString(),
              QStringLiteral("https://www.quillon.example/de/pdf-repair/?utm_source=app"));
@@ -271,7 +373,7 @@ class MainFormTest : public QObject {
     auto form = Start();
     form->BeginRepair(source, target);
     QCOMPARE(form->DoRepair(source, target), 1);
-    QCOMPARE(form->txtRepairLog->toPlainText().split(u'\n').size(), 3);  // one line per engine stage
+    QCOMPARE(form->LogLines().size(), 5 + 3);  // the opening lines, then one line per engine stage
     QCOMPARE(form->Gauge->value(), 100);
     QVERIFY(!form->Reports().isEmpty());
     QVERIFY(!form->Reports().contains(target));
@@ -282,24 +384,459 @@ class MainFormTest : public QObject {
     for (const QString& path : reported) QVERIFY2(!QFile::exists(path), qPrintable(path));
   }
 
-  // Events run inside the repair: a second click on the start button stops
-  // the running repair instead of starting another.
+  // Events run inside the repair: a second click on the start button asks
+  // whether to stop, and a Yes stops the running repair.
   void secondClickDuringARepairStopsIt() {
     auto form = Start();
     form->txtSrcFile->setText(WriteFile(QStringLiteral("small.pdf"), kSmallPdf));
     form->txtSrcFileChange();
     bool lockedWhileRunning = false;
     QTimer::singleShot(0, form.get(), [&] {
-      lockedWhileRunning =
-          form->InRepair() && !form->txtSrcFile->isEnabled() && !form->btnAddFiles->isEnabled();
+      lockedWhileRunning = form->InRepair() && !form->txtSrcFile->isEnabled() &&
+                           !form->btnAddFiles->isEnabled() && !form->btnRepairFiles->isEnabled();
       form->btnRepair->click();
     });
     form->btnRepairClick();
     QVERIFY(lockedWhileRunning);
+    const QString aborted = QStringLiteral("User aborts the repair process.");
+    QCOMPARE(
+        m_answerer->Texts(),
+        (QStringList{QStringLiteral("The repair process is still in progress. Are you sure to abort it?"),
+                     aborted}));
+    QCOMPARE(m_answerer->asked[0].type, TMsgType::Warning);
+    QCOMPARE(m_answerer->asked[0].buttons, TMsgButton::Yes | TMsgButton::No);
     QVERIFY(!form->txtRepairLog->toPlainText().contains(QStringLiteral("Output the fixed file.")));
+    QCOMPARE(form->LogLines().last(), aborted);
+    QVERIFY(m_shell->opened.isEmpty());  // "open when finished" is on, but nothing was finished
+    QVERIFY(m_results.isEmpty());
     QVERIFY(!form->InRepair());
     QVERIFY(form->txtSrcFile->isEnabled());
+    QVERIFY(form->btnRepairFiles->isEnabled());
     QCOMPARE(form->btnRepair->text(), QStringLiteral("&Start Repair"));
+  }
+
+  void proposedOutputName_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("extension kept in its case") << "/d/Report.PDF"
+                                                << "/d/Report_fixed.PDF";
+    QTest::newRow("dot in a folder, none in the name") << "/d.old/Report"
+                                                       << "/d.old/Report_fixed";
+    QTest::newRow("last dot of the name") << "/a.b/c.tar.pdf"
+                                          << "/a.b/c.tar_fixed.pdf";
+    QTest::newRow("name ending in a dot") << "Report."
+                                          << "Report_fixed.";
+    QTest::newRow("backslash is no separator") << "/d/a.b\\c"
+                                               << "/d/a_fixed.b\\c";
+  }
+  void proposedOutputName() {
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    auto form = Start();
+    QCOMPARE(form->GetTargetFileName(source), target);
+    form->txtDstFile->setText(QStringLiteral("typed by the user"));
+    form->txtSrcFileDropFile(source);  // a drop proposes, as typing does
+    QCOMPARE(form->txtSrcFile->text(), source);
+    QCOMPARE(form->txtDstFile->text(), target);
+    form->txtSrcFile->clear();
+    form->txtSrcFileChange();
+    QCOMPARE(form->txtDstFile->text(), target);  // clearing the source keeps the output
+  }
+
+  // The checks and questions before the engine runs, in their order.
+  void startChecks_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("outcome");  // "nothing started", "aborted" or "repaired"
+    const QString notStarted = QStringLiteral("nothing started");
+    const QString aborted = QStringLiteral("aborted");
+    const QString repaired = QStringLiteral("repaired");
+    const QString warning1 =
+        QStringLiteral("Warning 1: A file named 'out.pdf' already exists. Overwrite it?");
+    const QString warning4 = QStringLiteral(
+        "Warning 4: The path '{tmp}/new/deeper/' for destination file 'out.pdf' does not exist. "
+        "Create it?");
+    QTest::newRow("blank source") << "   "
+                                  << "out.pdf" << false << QStringList{}
+                                  << QStringList{"Please select or input the file to be repaired!"}
+                                  << notStarted;
+    QTest::newRow("missing source")
+        << "missing.pdf"
+        << "out.pdf" << false << QStringList{}
+        << QStringList{"'missing.pdf' does not exist! Please select an existing file!"} << notStarted;
+    QTest::newRow("source with a trailing blank is checked as typed")
+        << "doc.pdf "
+        << "out.pdf" << false << QStringList{}
+        << QStringList{"'doc.pdf ' does not exist! Please select an existing file!"} << notStarted;
+    QTest::newRow("blank output") << "doc.pdf"
+                                  << " " << false << QStringList{}
+                                  << QStringList{"Please input the fixed file name!"} << notStarted;
+    QTest::newRow("existing output, No")
+        << "doc.pdf"
+        << "out.pdf" << true << QStringList{"No"} << QStringList{warning1} << aborted;
+    QTest::newRow("existing output, Yes")
+        << "doc.pdf"
+        << "out.pdf" << true << QStringList{"Yes"} << QStringList{warning1} << repaired;
+    QTest::newRow("missing folder, No")
+        << "doc.pdf"
+        << "new/deeper/out.pdf" << false << QStringList{"No"} << QStringList{warning4} << aborted;
+    QTest::newRow("missing folder, Yes: created")
+        << "doc.pdf"
+        << "new/deeper/out.pdf" << false << QStringList{"Yes"} << QStringList{warning4} << repaired;
+  }
+  void startChecks() {
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, outcome);
+    WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+    if (targetExists) WriteFile(target, "old");
+    m_answerer->script = Answers(answers);
+    auto form = RepairForm(InTmp(source), InTmp(target));
+    form->btnRepairClick();
+
+    for (QString& question : questions) question.replace(QStringLiteral("{tmp}"), m_tmp->path());
+    const QStringList log = form->LogLines();
+    QCOMPARE(m_answerer->Texts().mid(0, questions.size()), questions);
+    if (outcome == QStringLiteral("nothing started")) {
+      QCOMPARE(m_answerer->asked.size(), 1);
+      QCOMPARE(m_answerer->asked[0].type, TMsgType::Information);
+      QVERIFY(log.isEmpty());
+    } else if (outcome == QStringLiteral("aborted")) {
+      QCOMPARE(m_answerer->asked.size(), 1);
+      QCOMPARE(m_answerer->asked[0].type, TMsgType::Confirmation);
+      QCOMPARE(log, OpeningLines(InTmp(source), InTmp(target))
+                        << QStringLiteral("Abort repairing file 'doc.pdf'."));
+      QVERIFY(!QFileInfo::exists(m_tmp->filePath(QStringLiteral("new"))));
+    } else {
+      QVERIFY(ReadAll(InTmp(target)).startsWith("%PDF-"));
+      QCOMPARE(m_results.size(), 1);
+    }
+    if (targetExists && outcome != QStringLiteral("repaired"))
+      QCOMPARE(ReadAll(InTmp(target)), QByteArray("old"));
+    QVERIFY(!form->InRepair());
+    QCOMPARE(form->btnRepair->text(), QStringLiteral("&Start Repair"));
+    QVERIFY(form->txtSrcFile->isEnabled());
+  }
+
+  void realRepairPlacesTheFileAndOpensItWhenAsked() {
+    for (const bool open : {true, false}) {
+      const QString source = WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+      const QString target = m_tmp->filePath(QStringLiteral("doc_fixed.pdf"));
+      QFile::remove(target);
+      m_shell->opened.clear();
+      m_results.clear();
+      auto form = RepairForm(source, target);
+      form->chkOpenFixed->setChecked(open);
+      form->btnRepairClick();
+
+      const QStringList log = form->LogLines();
+      QCOMPARE(log.size(), 5 + 3 + 5 + 1);
+      QCOMPARE(log.mid(0, 5), OpeningLines(source, target));
+      QCOMPARE(log.mid(5, 3), (QStringList{QStringLiteral("Read and analyze the source file..."),
+                                           QStringLiteral("Repair the source file."),
+                                           QStringLiteral("Output the fixed file.")}));
+      QVERIFY(IsClosingBlock(log.mid(8, 5), QStringLiteral("Consumed time:"),
+                             QStringLiteral("Repair process completes.")));
+      QCOMPARE(log.last(), QStringLiteral("File '%1' has been repaired successfully!").arg(source));
+      QCOMPARE(m_results.size(), 1);  // the result dialog, no message box
+      QVERIFY(m_answerer->asked.isEmpty());
+      QCOMPARE(m_shell->opened, open ? QList<QUrl>{QUrl::fromLocalFile(target)} : QList<QUrl>{});
+      QProcess qpdf;
+      qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), target});
+      QVERIFY(qpdf.waitForFinished());
+      QCOMPARE(qpdf.exitCode(), 0);
+      // No engine file and no temporary copy is left behind.
+      QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden),
+               (QStringList{QStringLiteral("doc.pdf"), QStringLiteral("doc_fixed.pdf")}));
+    }
+  }
+
+  void failedRepairLeavesTheOutputAlone() {
+    const QString source = WriteFile(QStringLiteral("bad.pdf"), kDamagedPdf);
+    const QString target = WriteFile(QStringLiteral("out.pdf"), "old");
+    auto form = RepairForm(source, target);
+    form->btnRepairClick();
+    const QString failed = QStringLiteral("Fail to repair file '%1'!").arg(source);
+    QCOMPARE(m_answerer->Texts().last(), failed);
+    QCOMPARE(m_answerer->asked.last().type, TMsgType::Information);
+    QCOMPARE(form->LogLines().last(), failed);
+    QCOMPARE(ReadAll(target), QByteArray("old"));
+    QVERIFY(m_shell->opened.isEmpty());
+    QVERIFY(m_results.isEmpty());
+  }
+
+  // The engine succeeds but its file cannot take the output's place (a
+  // folder stands there): the run is a failure and the log says why.
+  void failedPlacementIsAFailure() {
+    const QString source = WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+    const QString target = m_tmp->filePath(QStringLiteral("out.pdf"));
+    QVERIFY(QDir().mkdir(target));
+    auto form = RepairForm(source, target);
+    form->btnRepairClick();
+    const QStringList log = form->LogLines();
+    QVERIFY2(log.filter(QStringLiteral("Cannot save the fixed file as '%1': ").arg(target)).size() == 1,
+             qPrintable(log.join(u'\n')));
+    QCOMPARE(log.last(), QStringLiteral("Fail to repair file '%1'!").arg(source));
+    QVERIFY(QFileInfo(target).isDir());
+    QVERIFY(m_shell->opened.isEmpty());
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("doc.pdf")});
+  }
+
+  void theSourceIsNeverTheOutput_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the same name") << "doc.pdf";
+    QTest::newRow("through a link") << "link.pdf";
+    QTest::newRow("through dir/..") << "sub/../doc.pdf";
+  }
+  void theSourceIsNeverTheOutput() {
+    QFETCH(QString, target);
+    const QString source = WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+    QVERIFY(QFile::link(source, m_tmp->filePath(QStringLiteral("link.pdf"))));
+    QVERIFY(QDir(m_tmp->path()).mkdir(QStringLiteral("sub")));
+    auto form = RepairForm(source, m_tmp->filePath(target));
+    form->btnRepairClick();
+    QCOMPARE(
+        m_answerer->Texts(),
+        QStringList{QStringLiteral("'%1' is the file to be repaired itself! Please input another name for "
+                                   "the fixed file!")
+                        .arg(m_tmp->filePath(target))});
+    QVERIFY(form->LogLines().isEmpty());  // refused before anything started
+    QCOMPARE(ReadAll(source), QByteArray(kSmallPdf));
+  }
+
+  void batchGivesEveryRowItsStatus() {
+    auto form = Start();
+    const QStringList sources{
+        WriteFile(QStringLiteral("a.pdf"), kSmallPdf), m_tmp->filePath(QStringLiteral("missing.pdf")),
+        WriteFile(QStringLiteral("bad.pdf"), kDamagedPdf), WriteFile(QStringLiteral("b.pdf"), kSmallPdf)};
+    for (const QString& source : sources) QVERIFY(form->AddFileToList(source));
+    form->btnRepairFilesClick();
+
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Successful", "Failed", "Failed", "Successful"}));
+    const QString total = QStringLiteral("2 file(s) repaired successfully.");
+    QCOMPARE(m_answerer->Texts().last(), total);
+    for (const TScriptedAnswerer::Asked& asked : m_answerer->asked)  // the engine's alerts, no question
+      QCOMPARE(asked.buttons, TMsgButtons(TMsgButton::OK));
+    QVERIFY(m_results.isEmpty());
+    QVERIFY(m_shell->opened.isEmpty());
+    const QStringList log = form->LogLines();
+    QCOMPARE(log.mid(0, 5),
+             (QStringList{QStringLiteral("Start batch repair process ..."), Sep(),
+                          QStringLiteral("Total file(s) to be repaired: 4."), Sep(), QString()}));
+    QVERIFY(IsClosingBlock(log.mid(log.size() - 6, 5), QStringLiteral("Batch repair consumed time:"),
+                           QStringLiteral("Batch repair process completes.")));
+    QCOMPARE(log.last(), total);
+    QCOMPARE(log.filter(QStringLiteral("Start repair process ...")).size(), 4);
+    QCOMPARE(log.filter(QStringLiteral("Fail to repair file '%1'!").arg(sources[1])).size(), 1);
+    QCOMPARE(log.filter(QStringLiteral("File '%1' has been repaired successfully!").arg(sources[3])).size(),
+             1);
+    QVERIFY(ReadAll(m_tmp->filePath(QStringLiteral("a_fixed.pdf"))).startsWith("%PDF-"));
+    QVERIFY(!QFileInfo::exists(m_tmp->filePath(QStringLiteral("bad_fixed.pdf"))));
+    QCOMPARE(form->BatchGauge->value(), 100);
+    QCOMPARE(form->btnRepairFiles->text(), QStringLiteral("&Start Repair"));
+    QVERIFY(form->btnRepair->isEnabled());
+    QVERIFY(form->btnAddFiles->isEnabled());
+  }
+
+  // Every row's output exists already, so every row asks Warning 1.
+  void batchRemembersAnswersToAll_data() {
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("statuses");
+    QTest::newRow("No to All") << QStringList{"NoToAll"} << QStringList{"Skipped", "Skipped", "Skipped"};
+    QTest::newRow("Yes to All") << QStringList{"YesToAll"}
+                                << QStringList{"Successful", "Successful", "Successful"};
+    QTest::newRow("No, then Yes to All")
+        << QStringList{"No", "YesToAll"} << QStringList{"Skipped", "Successful", "Successful"};
+    QTest::newRow("Cancel ends the run")
+        << QStringList{"Yes", "Cancel"} << QStringList{"Successful", "Aborted", "Not Repaired"};
+  }
+  void batchRemembersAnswersToAll() {
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, statuses);
+    auto form = Start();
+    for (const char* name : {"a", "b", "c"}) {
+      form->AddFileToList(WriteFile(QString::fromLatin1(name) + QStringLiteral(".pdf"), kSmallPdf));
+      WriteFile(QString::fromLatin1(name) + QStringLiteral("_fixed.pdf"), "old");
+    }
+    m_answerer->script = Answers(answers);
+    form->btnRepairFilesClick();
+    QCOMPARE(BatchStatuses(*form), statuses);
+    QCOMPARE(m_answerer->asked.size(), answers.size() + 1);  // the questions, then the total
+    QCOMPARE(m_answerer->asked[0].text,
+             QStringLiteral("Warning 1: A file named 'a_fixed.pdf' already exists. Overwrite it?"));
+    QCOMPARE(m_answerer->asked[0].buttons, TMsgButton::Yes | TMsgButton::No | TMsgButton::Cancel |
+                                               TMsgButton::NoToAll | TMsgButton::YesToAll);
+    const QStringList log = form->LogLines();
+    QCOMPARE(log.filter(QStringLiteral("Skip repairing file ")).size(),
+             statuses.count(QStringLiteral("Skipped")));
+    QCOMPARE(log.filter(QStringLiteral("Abort repairing file 'b.pdf'.")).size(),
+             statuses.count(QStringLiteral("Aborted")));
+    QCOMPARE(ReadAll(m_tmp->filePath(QStringLiteral("c_fixed.pdf"))).startsWith("%PDF-"),
+             statuses.last() == QStringLiteral("Successful"));
+    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired successfully.")
+                             .arg(statuses.count(QStringLiteral("Successful"))));
+  }
+
+  void batchGaugeMovesOncePerRow() {
+    auto form = Start();
+    for (int i = 0; i < 8; ++i) form->AddFileToList(m_tmp->filePath(QStringLiteral("missing%1.pdf").arg(i)));
+    QList<int> values;
+    connect(form->BatchGauge, &QProgressBar::valueChanged, this, [&](int value) { values << value; });
+    form->btnRepairFilesClick();
+    QCOMPARE(values, (QList<int>{12, 25, 37, 50, 62, 75, 87, 100}));
+    QCOMPARE(form->labBatchProgress->text(), QStringLiteral("100% completed"));
+  }
+
+  void fileListAddRemoveAndSearch() {
+    auto form = Start();
+    QVERIFY(form->AddFileToList(QStringLiteral("/x/Report.pdf")));
+    QVERIFY(!form->AddFileToList(QStringLiteral("/x/REPORT.PDF")));
+    QCOMPARE(m_answerer->Texts(), QStringList{QStringLiteral("File already exists in the list!")});
+    QCOMPARE(m_answerer->asked[0].type, TMsgType::Error);
+    QVERIFY(form->AddFileToList(QStringLiteral("/x/./Report.pdf")));  // another spelling is another row
+    QCOMPARE(form->FileList->topLevelItem(0)->text(kBatchTargetColumn),
+             QStringLiteral("/x/Report_fixed.pdf"));
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Not Repaired", "Not Repaired"}));
+
+    // The search window stands behind both search buttons; what it hands
+    // back is added like any other file.
+    QVERIFY(form->btnSearchFiles->isEnabled());
+    QVERIFY(form->btnSrcSearch->isEnabled());
+    form->SetFileSearch([](QWidget*, bool multi) {
+      return multi ? QStringList{QStringLiteral("/y/one.pdf"), QStringLiteral("/x/report.pdf")}
+                   : QStringList{QStringLiteral("/y/single.pdf")};
+    });
+    QVERIFY(form->btnSearchFiles->isEnabled());
+    form->btnSearchFilesClick();
+    QCOMPARE(form->FileList->topLevelItemCount(), 3);
+    QCOMPARE(m_answerer->asked.size(), 2);  // the second found file is a duplicate
+    form->btnSrcSearchClick();
+    QCOMPARE(form->txtDstFile->text(), QStringLiteral("/y/single_fixed.pdf"));
+
+    form->FileList->topLevelItem(0)->setSelected(true);
+    form->FileList->topLevelItem(2)->setSelected(true);
+    QVERIFY(form->FileListKeyDown(Qt::Key_Delete, Qt::NoModifier));
+    QCOMPARE(form->FileList->topLevelItemCount(), 1);
+    QCOMPARE(form->FileList->topLevelItem(0)->text(kBatchSourceColumn), QStringLiteral("/x/./Report.pdf"));
+    form->btnRemoveAll->setEnabled(false);  // as during a run
+    form->FileListKeyDown(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(form->FileList->topLevelItemCount(), 1);
+    form->btnRemoveAll->setEnabled(true);
+    form->FileListKeyDown(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(form->FileList->topLevelItemCount(), 0);
+    form->btnRepairFilesClick();
+    QCOMPARE(m_answerer->Texts().last(), QStringLiteral("Please add files to the list first!"));
+  }
+
+  void savedLogBytes() {
+    auto form = Start();
+    const QString path = m_tmp->filePath(QStringLiteral("repair.log"));
+    QVERIFY(form->SaveLog(path, false));
+    QCOMPARE(ReadAll(path), QByteArray());  // an empty log gives an empty file
+    form->AppendLog(QStringLiteral("first"));
+    form->AppendLog(LogSeparator());
+    form->AppendLog(QStringLiteral("zweite Zeile \u00fc"));
+    QVERIFY(form->SaveLog(path, false));
+    const QByteArray sep = QByteArray(56, '-');
+    QCOMPARE(ReadAll(path), "first\r\n" + sep + "\r\nzweite Zeile \xc3\xbc\r\n");
+
+    qputenv("QUILLON_LOG_MARKER", "present");
+    QVERIFY(form->SaveLog(path, true));
+    qunsetenv("QUILLON_LOG_MARKER");
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    const QString s = Sep();
+    QCOMPARE(lines.mid(0, 5), (QStringList{s, QStringLiteral("Version, system and setting information:"), s,
+                                           QStringLiteral("Version Information:"),
+                                           QStringLiteral("File Version: ") + form->labVersion->text()}));
+    for (const QString& heading :
+         {QStringLiteral("Memory Status:"), QStringLiteral("Environment Information:"),
+          QStringLiteral("Drive Information:"), QStringLiteral("QUILLON_LOG_MARKER=present")})
+      QVERIFY2(lines.contains(heading), qPrintable(heading));
+    QVERIFY(
+        lines
+            .filter(QRegularExpression(QStringLiteral("^/.*, \\S+, Total Disk Spaces: [\\d,]+ bytes, Free "
+                                                      "Disk Spaces: [\\d,]+ bytes\\.$")))
+            .size() >= 1);
+    const qsizetype settings = lines.indexOf(QStringLiteral("Setting Information:"));
+    QCOMPARE(lines.mid(settings - 3, 3), (QStringList{s, QStringLiteral("End of System Information"), s}));
+    QCOMPARE(
+        lines.mid(settings),
+        (QStringList{
+            QStringLiteral("Setting Information:"), QStringLiteral("Op&en the fixed file when finished: Yes"),
+            QStringLiteral("O&utput PDF file version: 4"),
+            QStringLiteral("Dire&ctory for temporary files: ") + form->txtTempDir->text(),
+            QStringLiteral("I&nternal Processing Buffer Size: 512"), s,
+            QStringLiteral("End of Setting Information"), s, QString(), QString(), s, QStringLiteral("Log:"),
+            s, QStringLiteral("first"), s, QStringLiteral("zweite Zeile \u00fc"), s}));
+
+    QVERIFY(!form->SaveLog(m_tmp->filePath(QStringLiteral("no/such/folder/x.log")), false));
+    QCOMPARE(m_answerer->asked.last().type, TMsgType::Error);
+    QVERIFY(m_answerer->asked.last().text.startsWith(QStringLiteral("Cannot open file '")));
+  }
+
+  // The check box of the save dialog starts checked and keeps its state.
+  void saveLogDialogKeepsItsCheckBox() {
+    auto form = Start();
+    form->AppendLog(QStringLiteral("only line"));
+    for (const bool first : {true, false}) {
+      const QString path = m_tmp->filePath(first ? QStringLiteral("one.log") : QStringLiteral("two.log"));
+      bool checked = false;
+      m_onDialog = [&](QDialog* dialog) {
+        auto* save = qobject_cast<TSaveLogDialog*>(dialog);
+        checked = save->IncludeSysInfo();
+        save->SetIncludeSysInfo(false);
+        save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        dialog->accept();
+      };
+      form->btnSaveLogClick();
+      QCOMPARE(checked, first);
+      QCOMPARE(ReadAll(path), QByteArray("only line\r\n"));
+    }
+  }
+
+  void browseDialogsRememberFolderAndFilter() {
+    QVERIFY(QDir(m_tmp->path()).mkdir(QStringLiteral("in")));
+    const QString file = WriteFile(QStringLiteral("in/doc.pdf"), kSmallPdf);
+    auto form = Start();
+    m_onDialog = [&](QDialog* dialog) {
+      auto* open = qobject_cast<QFileDialog*>(dialog);
+      open->selectNameFilter(open->nameFilters().value(1));
+      open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+      dialog->accept();
+    };
+    form->btnSrcMoreClick();
+    QCOMPARE(form->txtSrcFile->text(), file);
+    QCOMPARE(form->txtDstFile->text(), m_tmp->filePath(QStringLiteral("in/doc_fixed.pdf")));
+
+    QString folder, filter, suffix;
+    m_onDialog = [&](QDialog* dialog) {
+      auto* open = qobject_cast<QFileDialog*>(dialog);
+      folder = open->directory().absolutePath();
+      filter = open->selectedNameFilter();
+      open->reject();
+    };
+    form->btnAddFilesClick();
+    QCOMPARE(folder, m_tmp->filePath(QStringLiteral("in")));
+    QCOMPARE(filter, QStringLiteral("All files (*)"));
+    QCOMPARE(form->FileList->topLevelItemCount(), 0);
+    m_onDialog = [&](QDialog* dialog) {
+      suffix = qobject_cast<QFileDialog*>(dialog)->defaultSuffix();
+      dialog->reject();
+    };
+    form->btnDstMoreClick();
+    QCOMPARE(suffix, QStringLiteral("pdf"));  // entry 1 of the save filter
+    QCOMPARE(form->txtDstFile->text(), m_tmp->filePath(QStringLiteral("in/doc_fixed.pdf")));
   }
 
   void missingSourceGivesTheErrorAndTheAlert() {
@@ -308,7 +845,7 @@ class MainFormTest : public QObject {
     form->BeginRepair(missing, missing + QStringLiteral(".out"));
     QCOMPARE(form->DoRepair(missing, missing + QStringLiteral(".out")), 0);
     form->EndRepair();
-    const QStringList log = form->txtRepairLog->toPlainText().split(u'\n');
+    const QStringList log = form->LogLines().mid(5);
     QCOMPARE(log.size(), 3);
     QCOMPARE(log[0], QString(56, u'-'));
     QVERIFY2(log[1].contains(missing), qPrintable(log[1]));

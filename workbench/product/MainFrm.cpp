@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "Placement.h"
 #include "framework/FileNames.h"
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoPanel.h"
@@ -21,6 +22,7 @@
 #include "product/ProductResources.h"
 #include "product/Setting.h"
 #include "product/SpecLoadStr.h"
+#include "search/SearchForm.h"
 
 namespace quillon {
 
@@ -83,7 +85,18 @@ QString TMainForm::GetTargetFileName(const QString& source) {
 int TMainForm::DoRepair(const QString& source, const QString& target) {
   RepairOptionsStruct options{};
   GetRepairOptionsStruct(options);
-  return RunEngineRepair(source, target, options, this);
+  const int result = RunEngineRepair(source, target, options, this);
+  if (result == 0) return 0;
+  // The engine writes its own file; the output is replaced by a copy of it whole or not at all.
+  const std::string error = FReports.isEmpty()
+                                ? std::string("the engine reported no file")
+                                : placement::PlaceDocument(QFile::encodeName(FReports.last()).toStdString(),
+                                                     QFile::encodeName(target).toStdString());
+  if (error.empty()) return result;
+  AppendLog(LogSeparator());
+  AppendLog(FormatText(str::SPlaceFixedFileError, {target, QString::fromLocal8Bit(error)}));
+  AppendLog(LogSeparator());
+  return 0;
 }
 
 void TMainForm::BeginRepair(const QString& source, const QString& target) {
@@ -97,17 +110,28 @@ void TMainForm::EndRepair() {
   TUlvoMainForm::EndRepair();
 }
 
-QString TMainForm::GetRepairSuccessText(const QString&, const QString& target) {
-  return FormatText(str::SRepairSuccess, {target});
+QString TMainForm::GetRepairSuccessText(const QString& source, const QString&) {
+  return FormatText(str::SRepairSuccess, {source});
 }
 
 QDialog* TMainForm::CreateResultDialog(const QString& text) {
   return new TMsgForm(this, text, DialogSkin(), AppLang().GetHelpFileName());
 }
 
-void TMainForm::CreateProductObjects() { FReports.clear(); }
+void TMainForm::CreateProductObjects() {
+  FReports.clear();
+  FSearchForm = std::make_unique<TSearchForm>(this);
+  SetFileSearch(
+      [this](QWidget* owner, bool multiSelect) { return RunSearchForm(*FSearchForm, owner, multiSelect); });
+}
 
-void TMainForm::DestroyProductObjects() { FReports.clear(); }
+void TMainForm::DestroyProductObjects() {
+  SetFileSearch({});
+  FSearchForm.reset();
+  FReports.clear();
+}
+
+void TMainForm::LanguageChanged() { FSearchForm->InitUI(); }
 
 void TMainForm::ReadLangStrings(const TIniFile& langFile) {
   TUlvoMainForm::ReadLangStrings(langFile);
@@ -145,8 +169,13 @@ void TMainForm::SaveSettings() {
 }
 
 void TMainForm::AddSettingInfo(QStringList& lines) {
-  lines << QString(str::SOpenFixedFileOption).remove(u'&') + u' ' + (chkOpenFixed->isChecked() ? u'1' : u'0');
-  lines << QString(str::SOutputPDFVersion).remove(u'&') + u' ' + cmbPDFVersion->currentText();
+  lines << QStringLiteral("Setting Information:");
+  lines << chkOpenFixed->text() + QStringLiteral(": ") +
+               (chkOpenFixed->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
+  lines << labPDFVersion->text() + u' ' + QString::number(cmbPDFVersion->currentIndex());
+  lines << labTempDir->text() + u' ' + txtTempDir->text();
+  lines << labBufSize->text() + u' ' + QString::number(txtBufSize->value());
+  lines << LogSeparator() << QStringLiteral("End of Setting Information") << LogSeparator();
 }
 
 void TMainForm::MainTabChanged(int index) {

@@ -1,9 +1,12 @@
 // TMainForm: the PDF repair product on the framework window. It binds the
-// engine, names the output "<name>_fixed.<ext>", keeps the engine's
-// temporary files of the running repair and adds the output version option.
+// engine, names the output "<name>_fixed.<ext>", places the engine's file at
+// the output, keeps the engine's temporary files of the running repair and
+// adds the output version option. An existing output counts as existing, so
+// it is replaced only after the user agreed.
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
 #include "framework/UlvoMain.h"
 
@@ -11,6 +14,8 @@ class QComboBox;
 class QLabel;
 
 namespace quillon {
+
+class TSearchForm;
 
 class TMainForm : public TUlvoMainForm {
   Q_OBJECT
@@ -35,7 +40,6 @@ class TMainForm : public TUlvoMainForm {
  protected:
   void HandleEngineMessage(int code, const void* payload, bool& handled) override;
   bool IsTargetFile() override { return true; }
-  bool TargetFileExists(const QString&) override { return false; }
   QString GetRepairSuccessText(const QString& source, const QString& target) override;
   bool CanOpenFixedFile() override { return true; }
   void CreateProductObjects() override;
@@ -46,9 +50,12 @@ class TMainForm : public TUlvoMainForm {
   void SaveSettings() override;
   void AddSettingInfo(QStringList& lines) override;
   void MainTabChanged(int index) override;
+  void LanguageChanged() override;
 
  private:
   QStringList FReports;
+  // Lives as long as the window, so its criteria and results survive between openings.
+  std::unique_ptr<TSearchForm> FSearchForm;
 };
 
 }  // namespace quillon

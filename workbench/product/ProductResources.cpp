@@ -3,7 +3,7 @@
 #include <QtCore/qglobal.h>
 
 // Resources of a static library must be registered by name, outside any namespace.
-static void InitProductQrc() { Q_INIT_RESOURCE(product); }
+static void InitProductQrc() { Q_INIT_RESOURCE(langres); }
 
 namespace quillon {
 

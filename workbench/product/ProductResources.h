@@ -1,4 +1,4 @@
-// Registers the product's embedded resources (per-language skins).
+// Registers the product's embedded resources: the follow-button skin of every language.
 #pragma once
 
 namespace quillon {

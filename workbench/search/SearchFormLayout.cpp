@@ -15,6 +15,7 @@
 #include "framework/ElapsedTime.h"
 #include "framework/UlvoPanel.h"
 #include "localization/LangStrings.h"
+#include "localization/LayoutDirection.h"
 #include "localization/TextFormat.h"
 #include "search/MountTable.h"
 #include "search/ResultText.h"
@@ -327,6 +328,7 @@ void TSearchForm::LayoutValueRows(QGroupBox* group, const QList<QCheckBox*>& che
 }
 
 void TSearchForm::LayoutControls() {
+  const TMirroredLayout layout(this);
   // Captions are measured here rather than when set: an adopted skin changes their fonts.
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label != labCurSearchDir) label->adjustSize();
@@ -402,6 +404,7 @@ void TSearchForm::ShowConsumedTime(double days) {
 }
 
 void TSearchForm::PlaceProgressLabels() {
+  const TMirroredLayout layout(palProgress);
   const int right = palProgress->width() - kStripPadding;
   labConsumedTime->move(right - labConsumedTime->width(), kProgressLabelTop);
   labConsumedTimePrompt->move(labConsumedTime->x() - labConsumedTimePrompt->width(), kProgressLabelTop);

@@ -1,65 +1,112 @@
-// Renders every main panel and the result dialog to PNG files, for the
-// documentation: screenshots DIR
+// Renders every main panel, the result dialog and the log's save dialog to
+// PNG files, for the documentation: screenshots DIR. The Repair and Batch
+// Repair panels show real runs of the engine on documents written here.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
 #include "framework/DragEdit.h"
-#include "localization/LangStrings.h"
-#include "localization/TextFormat.h"
+#include "framework/LogDlg.h"
+#include "framework/UlvoMsgService.h"
 #include "product/MainFrm.h"
+
+namespace {
+
+// A small well-formed document with one empty page.
+const char kSmallPdf[] =
+    "%PDF-1.4\n"
+    "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+    "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+    "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >> endobj\n"
+    "trailer << /Root 1 0 R /Size 4 >>\n"
+    "%%EOF\n";
+// Nothing of a document: the engine gives up on it.
+const char kDamagedPdf[] = "hello world, not a pdf\n";
+
+// Closes every message box as if the user pressed its first button.
+class TSilentAnswerer : public quillon::TUlvoMessageService {
+ public:
+  quillon::TMsgButton Ask(QWidget*, quillon::TMsgType, const QString&,
+                          quillon::TMsgButtons buttons) override {
+    return buttons.testFlag(quillon::TMsgButton::OK) ? quillon::TMsgButton::OK : quillon::TMsgButton::Yes;
+  }
+};
+
+QString WriteFile(const QString& path, const char* bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return path;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QTemporaryDir work(QDir::tempPath() + QStringLiteral("/demo-XXXXXX"));
+  const QString docs = work.filePath(QStringLiteral("Documents"));
+  QDir().mkpath(docs);
+  TSilentAnswerer answerer;
+  quillon::SetMessageService(&answerer);
+
   quillon::TMainForm form;
   form.FormCreate({});
   form.show();
   QApplication::processEvents();
-
-  form.txtSrcFile->setText(QStringLiteral("/home/alex/Documents/annual-report-2025.pdf"));
-  form.txtSrcFileChange();
-  form.ShowProgress(64, form.Gauge, form.labProgress);
-  const QString source = form.txtSrcFile->text();
-  form.AppendLog(quillon::str::SRepairStart);
-  form.AppendLog(quillon::FormatText(quillon::str::SRepairSrcFile, {source, 1204733}));
-  form.AppendLog(quillon::FormatText(quillon::str::SRepairDstFile, {form.txtDstFile->text()}));
-  form.AppendLog(quillon::LogSeparator());
-  form.AppendLog(QStringLiteral("Read and analyze the source file..."));
   const auto shoot = [&](int tab, const QString& name) {
     form.MainTabChange(tab);
     QApplication::processEvents();
     form.grab().save(dir + u'/' + name);
   };
+
+  // A real single repair; its result dialog is caught while it shows.
+  form.chkOpenFixed->setChecked(false);
+  form.txtSrcFileDropFile(WriteFile(docs + QStringLiteral("/annual-report-2025.pdf"), kSmallPdf));
+  QTimer catcher;
+  QObject::connect(&catcher, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->grab().save(dir + QStringLiteral("/result-dialog.png"));
+    dialog->reject();
+  });
+  catcher.start(50);
+  form.btnRepairClick();
+  catcher.stop();
   shoot(1, QStringLiteral("repair.png"));
-  for (const char* file : {"invoice-0113.pdf", "scan-contract.pdf", "slides-q3.pdf"}) {
-    auto* item = new QTreeWidgetItem(form.FileList);
-    item->setText(0, QStringLiteral("/home/alex/Downloads/") + QString::fromUtf8(file));
-    item->setText(1,
-                  QStringLiteral("/home/alex/Downloads/") +
-                      QString::fromUtf8(file).replace(QStringLiteral(".pdf"), QStringLiteral("_fixed.pdf")));
-    item->setText(2, quillon::str::SStatusNotRepaired);
-  }
+
+  const QString downloads = work.filePath(QStringLiteral("Downloads"));
+  QDir().mkpath(downloads);
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/invoice-0113.pdf"), kSmallPdf));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/scan-contract.pdf"), kDamagedPdf));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/slides-q3.pdf"), kSmallPdf));
+  form.AddFileToList(downloads + QStringLiteral("/moved-away.pdf"));
+  form.MainTabChange(2);
+  form.btnRepairFilesClick();
   shoot(2, QStringLiteral("batch-repair.png"));
+
   form.SubTabChange(1);
   shoot(3, QStringLiteral("options.png"));
   form.SubTabChange(2);
   shoot(3, QStringLiteral("advanced-options.png"));
   shoot(4, QStringLiteral("about.png"));
 
-  std::unique_ptr<QDialog> dialog(form.CreateResultDialog(
-      QStringLiteral("File '<B>/home/alex/Documents/annual-report-2025_fixed.pdf</B>' has been repaired "
-                     "successfully!<BR><BR>"
-                     "Visit <A HREF=\"https://www.quillon.example/\">our web site</A> for more tools.")));
-  dialog->show();
+  form.SaveLogDialog->setDirectory(docs);
+  form.SaveLogDialog->selectFile(QStringLiteral("repair.log"));
+  form.SaveLogDialog->show();
   QApplication::processEvents();
-  dialog->grab().save(dir + QStringLiteral("/result-dialog.png"));
+  form.SaveLogDialog->grab().save(dir + QStringLiteral("/save-log-dialog.png"));
+  form.SaveLogDialog->hide();
+  quillon::SetMessageService(nullptr);
   return 0;
 }

@@ -1,0 +1,117 @@
+#include "framework/SystemInfo.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QStorageInfo>
+
+#include "framework/UlvoMain.h"
+#include "localization/TextFormat.h"
+
+extern char** environ;
+
+namespace quillon {
+
+namespace {
+
+// The kernel's memory figures, in kB.
+constexpr char kMemInfoPath[] = "/proc/meminfo";
+constexpr qint64 kBytesPerKB = 1024;
+// What a figure reads when the system does not tell it.
+constexpr qint64 kUnknown = -1;
+
+QMap<QByteArray, qint64> ReadMemInfo() {
+  QMap<QByteArray, qint64> values;
+  QFile file(QString::fromLatin1(kMemInfoPath));
+  if (!file.open(QIODevice::ReadOnly)) return values;
+  // The proc file reports a size of zero, so it is read to its end.
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0) continue;
+    bool ok = false;
+    const qint64 kb = line.mid(colon + 1).simplified().split(' ').value(0).toLongLong(&ok);
+    if (ok) values.insert(line.left(colon), kb * kBytesPerKB);
+  }
+  return values;
+}
+
+void AddVersion(QStringList& lines, const QString& version) {
+  lines << QStringLiteral("Version Information:") << QStringLiteral("File Version: ") + version
+        << QStringLiteral("Product Version: ") + version << LogSeparator();
+}
+
+void AddOperatingSystem(QStringList& lines) {
+  struct utsname name {};
+  QString text;
+  if (::uname(&name) == 0) {
+    text = QStringLiteral("%1 %2 %3 %4")
+               .arg(QString::fromLocal8Bit(name.sysname), QString::fromLocal8Bit(name.release),
+                    QString::fromLocal8Bit(name.version), QString::fromLocal8Bit(name.machine));
+  }
+  lines << QStringLiteral("Operating System: ") + text << LogSeparator();
+}
+
+void AddDirectories(QStringList& lines) {
+  lines << QStringLiteral("Home Directory: ") + QDir::homePath()
+        << QStringLiteral("Program Directory: ") + QCoreApplication::applicationDirPath()
+        << QStringLiteral("Temporary Directory: ") + QDir::tempPath() << LogSeparator();
+}
+
+void AddMemory(QStringList& lines) {
+  const QMap<QByteArray, qint64> mem = ReadMemInfo();
+  const qint64 total = mem.value("MemTotal", kUnknown);
+  const qint64 available = mem.value("MemAvailable", kUnknown);
+  const qint64 commitLimit = mem.value("CommitLimit", kUnknown);
+  const qint64 committed = mem.value("Committed_AS", kUnknown);
+  const qint64 load = total > 0 && available >= 0 ? (total - available) * 100 / total : kUnknown;
+  const qint64 freeVirtual = commitLimit >= 0 && committed >= 0 ? commitLimit - committed : kUnknown;
+  const auto bytes = [](const char* what, qint64 value) {
+    return FormatText(QString::fromLatin1(what) + QStringLiteral(": %.0n bytes"), {value});
+  };
+  lines << QStringLiteral("Memory Status:") << FormatText(QStringLiteral("Memory in use: %d%%"), {load})
+        << bytes("Total physical memory", total) << bytes("Free physical memory", available)
+        << bytes("Total page file memory", mem.value("SwapTotal", kUnknown))
+        << bytes("Free page file memory", mem.value("SwapFree", kUnknown))
+        << bytes("Total virtual memory", commitLimit) << bytes("Free virtual memory", freeVirtual)
+        << LogSeparator();
+}
+
+void AddEnvironment(QStringList& lines) {
+  lines << QStringLiteral("Environment Information:");
+  const qsizetype before = lines.size();
+  for (char** entry = environ; entry && *entry; ++entry) lines << QString::fromLocal8Bit(*entry);
+  if (lines.size() == before) lines << QString();
+  lines << LogSeparator();
+}
+
+// Qt reads the kernel's mount table, leaves out the pseudo file systems and
+// asks statvfs for the space.
+void AddMounts(QStringList& lines) {
+  lines << QStringLiteral("Drive Information:");
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    const bool known = volume.isValid() && volume.isReady();
+    lines << FormatText(
+        QStringLiteral("%s, %s, Total Disk Spaces: %.0n bytes, Free Disk Spaces: %.0n bytes."),
+        {volume.rootPath(), QString::fromLatin1(volume.fileSystemType()),
+         known ? volume.bytesTotal() : kUnknown, known ? volume.bytesAvailable() : kUnknown});
+  }
+  lines << LogSeparator();
+}
+
+}  // namespace
+
+void AddSystemReport(QStringList& lines, const QString& version) {
+  AddVersion(lines, version);
+  AddOperatingSystem(lines);
+  AddDirectories(lines);
+  AddMemory(lines);
+  AddEnvironment(lines);
+  AddMounts(lines);
+  lines << QStringLiteral("End of System Information") << LogSeparator();
+}
+
+}  // namespace quillon

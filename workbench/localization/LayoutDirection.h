@@ -1,0 +1,33 @@
+// Right-to-left languages, and the mirrored placement of windows whose
+// controls are placed by hand. Layout code keeps placing controls from the
+// left; TMirroredLayout wraps it, so that while a right-to-left language is
+// current every control ends up at the mirror image of that place.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace quillon {
+
+// Arabic, Hebrew, Persian, Urdu, Pashto, Divehi and Uyghur.
+bool IsRightToLeftLang(const QString& langStr);
+Qt::LayoutDirection LangLayoutDirection(const QString& langStr);
+
+// For the time it lives, every control under root stands where the layout
+// code placed it; when it ends, and root lays out right to left, each is
+// moved to the mirror image of that place inside its parent. Controls that a
+// Qt layout manages, and the insides of compound controls, are left to Qt,
+// which mirrors them itself. Nested guards act once, at the outermost one.
+class TMirroredLayout {
+ public:
+  explicit TMirroredLayout(QWidget* root);
+  ~TMirroredLayout();
+  TMirroredLayout(const TMirroredLayout&) = delete;
+  TMirroredLayout& operator=(const TMirroredLayout&) = delete;
+
+ private:
+  QWidget* m_root;
+  bool m_acts;
+};
+
+}  // namespace quillon

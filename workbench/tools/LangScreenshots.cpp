@@ -1,0 +1,76 @@
+// Renders the main window's panels and the search window in the given
+// languages, read from the language files beside the program, so that long
+// or right-to-left translations can be looked at:
+//   lang_screenshots DIR CODE...   writes DIR/<code>-<panel>.png
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "framework/DragEdit.h"
+#include "localization/AppLang.h"
+#include "localization/LangStrings.h"
+#include "localization/ProgramName.h"
+#include "localization/TextFormat.h"
+#include "product/MainFrm.h"
+#include "product/ProductResources.h"
+#include "search/SearchForm.h"
+
+namespace {
+
+// Sample contents, so that every caption stands beside the text it labels.
+void FillSamples(quillon::TMainForm& form) {
+  form.txtSrcFile->setText(QStringLiteral("/home/alex/Documents/annual-report-2025.pdf"));
+  form.txtSrcFileChange();
+  form.AppendLog(quillon::str::SRepairStart);
+  form.AppendLog(quillon::FormatText(quillon::str::SRepairSrcFile, {form.txtSrcFile->text(), 1204733}));
+  form.AppendLog(quillon::FormatText(quillon::str::SRepairDstFile, {form.txtDstFile->text()}));
+  for (const char* file : {"invoice-0113.pdf", "scan-contract.pdf"}) {
+    auto* item = new QTreeWidgetItem(form.FileList);
+    item->setText(0, QStringLiteral("/home/alex/Downloads/") + QString::fromUtf8(file));
+    item->setText(1, QStringLiteral("/home/alex/Downloads/fixed/") + QString::fromUtf8(file));
+    item->setText(2, quillon::str::SStatusNotRepaired);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  quillon::InitProductResources();
+  quillon::TMainForm form;
+  form.FormCreate({});
+  form.AppLang() =
+      quillon::TAppLang(QFileInfo(quillon::ProgramPath()).absolutePath() + QStringLiteral("/repairapp"));
+  form.show();
+  quillon::TSearchForm search;
+  FillSamples(form);
+  const quillon::TLangInfoArray& table = quillon::LangInfoArray();
+  for (int arg = 2; arg < argc; ++arg) {
+    const QString code = QString::fromLocal8Bit(argv[arg]);
+    for (int i = 0; i < form.cmbLang->count(); ++i) {
+      if (table[form.cmbLang->itemData(i).toInt()].LangStr == code) form.cmbLang->setCurrentIndex(i);
+    }
+    search.InitUI();
+    const QString prefix = dir + u'/' + code.toLower() + u'-';
+    const auto shoot = [&](int tab, int subTab, const char* name) {
+      form.MainTabChange(tab);
+      if (subTab) form.SubTabChange(subTab);
+      QApplication::processEvents();
+      form.grab().save(prefix + QLatin1String(name) + QStringLiteral(".png"));
+    };
+    shoot(1, 0, "repair");
+    shoot(2, 0, "batch-repair");
+    shoot(3, 1, "options");
+    shoot(3, 2, "advanced-options");
+    shoot(4, 0, "about");
+    search.show();
+    QApplication::processEvents();
+    search.grab().save(prefix + QStringLiteral("search.png"));
+    search.hide();
+  }
+  return 0;
+}

@@ -20,24 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using quillon::testing::CallRunRepair;
 using quillon::testing::Recorder;
+using quillon::testing::ScopedTmpDir;
 using quillon::testing::TempDir;
 using quillon::testing::ToUtf16;
 
 // Each test gets a temporary folder of its own for the engine's output.
 class RunRepairTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("TMPDIR");
-    if (old != nullptr) m_oldTmp = old;
-    ::setenv("TMPDIR", m_tmp.path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (m_oldTmp.empty()) {
-      ::unsetenv("TMPDIR");
-    } else {
-      ::setenv("TMPDIR", m_oldTmp.c_str(), 1);
-    }
-  }
   fs::path Source(const std::string& bytes) {
     fs::path p = m_files / "a.pdf";
     quillon::testing::WriteFile(p, bytes);
@@ -62,9 +51,8 @@ class RunRepairTest : public ::testing::Test {
   }
   fs::path OutputName(int n) { return m_tmp / ("QLN" + std::to_string(n) + ".pdf"); }
 
-  TempDir m_tmp;
+  ScopedTmpDir m_tmp;
   TempDir m_files;
-  std::string m_oldTmp;
 };
 
 TEST(RecordLayout, MatchesTheInterface) {

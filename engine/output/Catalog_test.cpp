@@ -16,6 +16,7 @@ namespace quillon {
 namespace {
 
 using testing::CTestDocument;
+using testing::FixedTime;
 using testing::Recorder;
 
 constexpr char kProducer[] = "(" QUILLON_PRODUCT_NAME " at " QUILLON_PRODUCT_URL ")";
@@ -76,17 +77,6 @@ TEST_F(CatalogTest, ACreatedCatalogComesFirstAmongTheCreatedObjects) {
   EXPECT_EQ(Target(Entry(*pCatalog, u"/Pages")), created.GetAt(1));
   EXPECT_EQ(created.GetAt(2), pInfo);
   EXPECT_EQ(Written(*pCatalog), "<<\r\n/Pages\t0 0 R\r\n/Type\t/Catalog\r\n>>\r\n");
-}
-
-bool FixedTime(std::tm& tmLocal) {
-  tmLocal = {};
-  tmLocal.tm_year = 2024 - 1900;
-  tmLocal.tm_mon = 2;
-  tmLocal.tm_mday = 7;
-  tmLocal.tm_hour = 9;
-  tmLocal.tm_min = 5;
-  tmLocal.tm_sec = 3;
-  return true;
 }
 
 bool FailingClock(std::tm&) { return false; }

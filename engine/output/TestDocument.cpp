@@ -22,4 +22,15 @@ CPDFArray* NewArray(std::initializer_list<CPDFObject*> elements) {
   return pArray;
 }
 
+bool FixedTime(std::tm& tmLocal) {
+  tmLocal = {};
+  tmLocal.tm_year = 2024 - 1900;
+  tmLocal.tm_mon = 2;
+  tmLocal.tm_mday = 7;
+  tmLocal.tm_hour = 9;
+  tmLocal.tm_min = 5;
+  tmLocal.tm_sec = 3;
+  return true;
+}
+
 }  // namespace quillon::testing

@@ -1,8 +1,10 @@
 // Documents assembled object by object for the tests and the benchmark of
-// this folder, filed the way the parser files what it reads.
+// this folder, filed the way the parser files what it reads, and a fixed
+// repair clock for their dates.
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <initializer_list>
 #include <vector>
 
@@ -33,5 +35,9 @@ class CTestDocument {
 
 CPDFBasicObject* NewName(const char* pszName);
 CPDFArray* NewArray(std::initializer_list<CPDFObject*> elements);
+
+// A repair clock that always reads 2024-03-07 09:05:03, so that the dates
+// the output records are known in advance.
+bool FixedTime(std::tm& tmLocal);
 
 }  // namespace quillon::testing

@@ -23,21 +23,11 @@ namespace {
 
 using testing::CMemoryFile;
 using testing::CTestDocument;
+using testing::FixedTime;
 using testing::Recorder;
 
 constexpr char kProducer[] = "(" QUILLON_PRODUCT_NAME " at " QUILLON_PRODUCT_URL ")";
 constexpr char16_t kOutputPath[] = u"/tmp/repaired/out.pdf";
-
-bool FixedTime(std::tm& tmLocal) {
-  tmLocal = {};
-  tmLocal.tm_year = 2024 - 1900;
-  tmLocal.tm_mon = 2;
-  tmLocal.tm_mday = 7;
-  tmLocal.tm_hour = 9;
-  tmLocal.tm_min = 5;
-  tmLocal.tm_sec = 3;
-  return true;
-}
 
 // An object whose Write fails the way raise says.
 class CFailingObject : public CPDFObject {

@@ -2,7 +2,6 @@
 // an object stream, through libQuillon.so, checked with qpdf, pdfinfo and
 // pdftotext.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,20 +115,6 @@ std::string PageText(const fs::path& pdf, int nPage) {
 // output (TMPDIR), restored afterwards.
 class ObjectStreamRepair : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("TMPDIR");
-    m_hadTmp = old != nullptr;
-    if (m_hadTmp) m_oldTmp = old;
-    ::setenv("TMPDIR", m_tmp.path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (m_hadTmp) {
-      ::setenv("TMPDIR", m_oldTmp.c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
-
   // Repairs the bytes and checks the result with qpdf and pdfinfo; returns
   // the text of each page.
   std::vector<std::string> RepairAndCheck(const std::string& bytes) {
@@ -155,10 +140,8 @@ class ObjectStreamRepair : public ::testing::Test {
 
   static std::string Expected(int nPage) { return "Page " + std::to_string(nPage); }
 
-  TempDir m_tmp;
+  ScopedTmpDir m_tmp;
   TempDir m_sources;
-  std::string m_oldTmp;
-  bool m_hadTmp = false;
 };
 
 TEST_F(ObjectStreamRepair, TheUndamagedDocumentIsValid) {

@@ -2,7 +2,6 @@
 // small valid document come out as documents that qpdf and pdfinfo accept,
 // with the messages, the stop request and the version choice of the
 // interface.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,19 +20,6 @@ namespace fs = std::filesystem;
 // output (TMPDIR), restored afterwards.
 class RepairEndToEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("TMPDIR");
-    m_hadTmp = old != nullptr;
-    if (m_hadTmp) m_oldTmp = old;
-    ::setenv("TMPDIR", m_tmp.path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (m_hadTmp) {
-      ::setenv("TMPDIR", m_oldTmp.c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
   // Repairs `bytes` and returns the result; the engine's file is in `output`.
   int32_t Repair(const std::string& bytes, Recorder& recorder, int32_t versionIndex = 4) {
     fs::path source = m_sources / "source.pdf";
@@ -46,11 +32,9 @@ class RepairEndToEnd : public ::testing::Test {
     return result;
   }
 
-  TempDir m_tmp;
+  ScopedTmpDir m_tmp;
   TempDir m_sources;
   fs::path output;
-  std::string m_oldTmp;
-  bool m_hadTmp = false;
 };
 
 TEST_F(RepairEndToEnd, TheUndamagedSampleIsValid) {

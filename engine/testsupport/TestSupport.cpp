@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "io/Text.h"
+
 namespace quillon::testing {
 
 TempDir::TempDir() {
@@ -22,6 +24,19 @@ TempDir::~TempDir() {
   std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                ec);
   std::filesystem::remove_all(m_path, ec);
+}
+
+ScopedTmpDir::ScopedTmpDir() {
+  if (const char* old = std::getenv("TMPDIR")) m_old = old;
+  ::setenv("TMPDIR", path().c_str(), 1);
+}
+
+ScopedTmpDir::~ScopedTmpDir() {
+  if (m_old) {
+    ::setenv("TMPDIR", m_old->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -48,65 +63,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
-std::string ToUtf8(const char16_t* text) {
-  std::string out;
-  for (const char16_t* p = text; *p != 0; ++p) {
-    uint32_t c = *p;
-    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+std::string ToUtf8(const char16_t* text) { return Utf16ToUtf8(text); }
 
-std::u16string ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  for (size_t i = 0; i < utf8.size();) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    uint32_t c;
-    size_t n;
-    if (b < 0x80) {
-      c = b;
-      n = 1;
-    } else if ((b >> 5) == 6) {
-      c = b & 0x1F;
-      n = 2;
-    } else if ((b >> 4) == 14) {
-      c = b & 0x0F;
-      n = 3;
-    } else {
-      c = b & 0x07;
-      n = 4;
-    }
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += n;
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
-}
+std::u16string ToUtf16(std::string_view utf8) { return Utf8ToUtf16(utf8); }
 
 int32_t Recorder::Callback(int32_t code, const void* data, void* user) {
   auto* self = static_cast<Recorder*>(user);

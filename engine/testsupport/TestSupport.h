@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,18 @@ class TempDir {
   std::filesystem::path m_path;
 };
 
+// A fresh folder that TMPDIR names for the object's lifetime, so that the
+// engine's output of each test lands apart; the earlier value (or its
+// absence) is restored with the object.
+class ScopedTmpDir : public TempDir {
+ public:
+  ScopedTmpDir();
+  ~ScopedTmpDir();
+
+ private:
+  std::optional<std::string> m_old;
+};
+
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Holds a write lock on a whole file from a descriptor of its own, as another
@@ -41,6 +54,7 @@ class WriteLockHolder {
 };
 std::string ReadFile(const std::filesystem::path& path);
 
+// The engine's own conversions, so that tests read its texts as it writes them.
 std::string ToUtf8(const char16_t* text);
 std::u16string ToUtf16(std::string_view utf8);
 

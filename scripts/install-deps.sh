@@ -7,7 +7,10 @@ scope=${1:-all}
 
 engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
-workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev)
+# The fonts draw every script of the interface languages: the build draws each
+# language's follow button, and the window tests measure every language's captions.
+workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev
+                fonts-noto-core fonts-wqy-microhei)
 
 pkgs=("${engine_pkgs[@]}")
 if [ "$scope" = all ]; then

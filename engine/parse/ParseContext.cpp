@@ -32,6 +32,13 @@ void CParseContext::EnterObject() noexcept { m_scanner.EnterObject(); }
 void CParseContext::ReturnToTopLevel() noexcept { m_scanner.ReturnToTopLevel(); }
 
 void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept {
+  // After a failure the parser only winds down. An object that was complete
+  // but still waited for the token after it was on the stack when the run
+  // failed, and what was on the stack then is not part of the result.
+  if (m_pFailure) {
+    delete pObject;
+    return;
+  }
   // Add owns the object even when it fails.
   if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), pObject); })) return;
   // An object stream of the source file files its members right behind it;

@@ -37,7 +37,7 @@ class CParseContext {
   void ReturnToTopLevel() noexcept;
 
   // A complete indirect object, with or without "endobj": filed under its
-  // header's pair.
+  // header's pair, unless the run has failed.
   void FileObject(CTokenPair header, CPDFObject* pObject) noexcept;
 
   // A string's bytes start empty, take each run and finally their delimiters.

@@ -109,12 +109,19 @@ std::ostream& operator<<(std::ostream& os, const FailureCase& c) { return os << 
 class ParsePDFFailures : public ParsePDFTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ParsePDFFailures, AreReportedOnceAndKeepWhatWasFiled) {
-  CTestSource<CFailingSource> source(TwoObjectsApart());
-  source.file().m_fail = GetParam().fail;
-  EXPECT_EQ(Parse(source), 1);
-  EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
-  EXPECT_EQ(m_recorder.Codes(), (std::vector<int32_t>{CB_LOG, CB_ERROR}));
-  EXPECT_EQ(m_recorder.Texts(CB_ERROR), std::vector<std::string>{GetParam().error});
+  // The failing read comes while object 2 is still unread, or while it is
+  // complete but waits for the token after it: either way it is not filed.
+  for (const std::string& bytes :
+       {TwoObjectsApart(), "1 0 obj 1 endobj 2 0 obj /N" + std::string(10000, ' ') + "endobj"}) {
+    SCOPED_TRACE(bytes.substr(0, 26));
+    m_recorder.messages.clear();
+    CTestSource<CFailingSource> source(bytes);
+    source.file().m_fail = GetParam().fail;
+    EXPECT_EQ(Parse(source), 1);
+    EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
+    EXPECT_EQ(m_recorder.Codes(), (std::vector<int32_t>{CB_LOG, CB_ERROR}));
+    EXPECT_EQ(m_recorder.Texts(CB_ERROR), std::vector<std::string>{GetParam().error});
+  }
 }
 
 const FailureCase kFailureCases[] = {

@@ -151,7 +151,7 @@ void TUlvoMainForm::MakeSelectedLanguageCurrent() {
   const int index = cmbLang->currentIndex() >= 0 ? cmbLang->currentData().toInt() : 0;
   FAppLang->SetCurLangInfo(table.value(index));
   // Every window follows the writing direction of the current language.
-  QApplication::setLayoutDirection(LangLayoutDirection(FAppLang->CurLangInfo().LangStr));
+  ApplyLangLayoutDirection(FAppLang->CurLangInfo().LangStr);
 }
 
 void TUlvoMainForm::LoadLangStrings() { ReadLangStrings(TIniFile(FAppLang->GetLangIniFileName())); }

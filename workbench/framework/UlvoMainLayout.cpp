@@ -23,6 +23,7 @@
 #include "framework/UlvoSkin.h"
 #include "localization/AppLang.h"
 #include "localization/LangStrings.h"
+#include "localization/LayoutDirection.h"
 #include "localization/ProductSite.h"
 #include "localization/TextFormat.h"
 
@@ -49,11 +50,18 @@ constexpr int kContentRight = 935;
 constexpr int kStartButtonWidth = 120;
 constexpr int kSaveLogWidth = 120;
 constexpr int kBatchButtonWidth = 110;
+// Least width of the option sub-tabs, and the gap to the card beside them.
+constexpr int kSubTabWidth = 190;
+constexpr int kCardGap = 20;
 // Room a caption leaves inside a button that follows its width.
 constexpr int kCaptionSlack = 8;
 // Gaps on the Repair panel: Start to search button, between the small buttons.
 constexpr int kStartButtonGap = 20;
 constexpr int kSmallButtonGap = 4;
+// Tops of the prompts above the log and the batch list; a script taller than
+// the room there moves its prompt up, so that it stands on the box.
+constexpr int kLogPromptTop = 166;
+constexpr int kListPromptTop = 144;
 // Width of the folder box on the Advanced Options card, where the caption leaves room.
 constexpr int kTempDirBoxWidth = 360;
 // Gap between the batch list and its button column.
@@ -163,7 +171,7 @@ void TUlvoMainForm::CreateRepairPanel() {
   Gauge = MakeGauge(palProgress);
   Gauge->setGeometry(12, 30, 891, 10);
 
-  labRepairLogPrompt = MakeLabel(palRepairTab, 20, 166);
+  labRepairLogPrompt = MakeLabel(palRepairTab, 20, kLogPromptTop);
   txtRepairLog = new QPlainTextEdit(palRepairTab);
   txtRepairLog->setReadOnly(true);
   txtRepairLog->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -187,7 +195,7 @@ void TUlvoMainForm::CreateBatchPanel() {
   btnRepairFiles = MakeButton(palBatchRepairTab, QStringLiteral("startbutton"), {825, 80, 110, 50});
   connect(btnRepairFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnRepairFilesClick);
 
-  labBatchFileListPrompt = MakeLabel(palBatchRepairTab, 20, 144);
+  labBatchFileListPrompt = MakeLabel(palBatchRepairTab, 20, kListPromptTop);
   FileList = new QTreeWidget(palBatchRepairTab);
   FileList->setGeometry(20, 166, 795, 258);
   FileList->setColumnCount(3);
@@ -200,6 +208,7 @@ void TUlvoMainForm::CreateBatchPanel() {
   FileList->header()->setStretchLastSection(true);
   // Long paths lose their beginning, so that the file names stay in view.
   FileList->setTextElideMode(Qt::ElideLeft);
+  KeepPathsLeftToRight(FileList, {kBatchSourceColumn, kBatchTargetColumn});
   labBatchFileListPrompt->setBuddy(FileList);
   FileList->installEventFilter(this);
   QPushButton** buttons[] = {&btnAddFiles, &btnSearchFiles, &btnRemoveFiles, &btnRemoveAll};
@@ -317,6 +326,16 @@ void TUlvoMainForm::ApplyUIStrings() {
     tabsRight = RightOf(tab);
   }
   palRightHeader->setGeometry(kMainFormWidth - kHeaderRightMargin - tabsRight, 0, tabsRight, kHeaderHeight);
+  // The option sub-tabs take the longer caption's width; the cards beside them give way.
+  const int subTabWidth =
+      std::max(FittedWidth(btnOptionsSubTab, kSubTabWidth, {btnOptionsSubTab->text()}),
+               FittedWidth(btnAdvOptionsSubTab, kSubTabWidth, {btnAdvOptionsSubTab->text()}));
+  for (QPushButton* subTab : {btnOptionsSubTab, btnAdvOptionsSubTab})
+    subTab->resize(subTabWidth, subTab->height());
+  const int cardLeft = RightOf(btnOptionsSubTab) + kCardGap;
+  for (TUlvoPanel* card : {palOptionsSubTab, palAdvOptionsSubTab}) {
+    card->setGeometry(cardLeft, card->y(), kContentRight - cardLeft, card->height());
+  }
 
   SetLabel(labSelSrcFile, str::SSelSrcFileLabel);
   SetLabel(labSelDstFile, str::SSelDstFileLabel);
@@ -342,6 +361,8 @@ void TUlvoMainForm::ApplyUIStrings() {
   SetLabel(labProgress, FormatText(str::SGaugePercentCompleted, {0}));
   SetLabel(labConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labRepairLogPrompt, str::SRepairLogPrompt);
+  labRepairLogPrompt->move(labRepairLogPrompt->x(),
+                           std::min(kLogPromptTop, txtRepairLog->y() - labRepairLogPrompt->height()));
   btnSaveLog->setText(str::SSaveLogCaption);
   const int saveWidth = FittedWidth(btnSaveLog, kSaveLogWidth, {str::SSaveLogCaption});
   btnSaveLog->setGeometry(kContentRight - saveWidth, btnSaveLog->y(), saveWidth, btnSaveLog->height());
@@ -360,6 +381,8 @@ void TUlvoMainForm::ApplyUIStrings() {
   SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {0}));
   SetLabel(labBatchConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labBatchFileListPrompt, str::SBatchFileListPromptLabel);
+  labBatchFileListPrompt->move(labBatchFileListPrompt->x(),
+                               std::min(kListPromptTop, FileList->y() - labBatchFileListPrompt->height()));
   FileList->setHeaderLabels(
       {str::SBatchSrcFileNameColumn, str::SBatchDstFileNameColumn, str::SBatchRepairStatusColumn});
   btnAddFiles->setText(str::SAddFilesCaption);

@@ -8,6 +8,7 @@
 
 #include "framework/UlvoShell.h"
 #include "localization/LangStrings.h"
+#include "localization/LayoutDirection.h"
 
 namespace quillon {
 
@@ -69,6 +70,7 @@ void TUlvoMsgForm::SetMessage(const QString& message) {
 }
 
 void TUlvoMsgForm::SetFrame(int clientWidth, int labelWidth, int closeLeft) {
+  const TMirroredLayout layout(this);
   labMsg->setGeometry(kMessageLeft, kMessageTop, labelWidth, labMsg->height());
   btnClose->setGeometry(closeLeft, btnClose->y(), kCloseWidth, kCloseHeight);
   setFixedWidth(clientWidth);
@@ -76,6 +78,7 @@ void TUlvoMsgForm::SetFrame(int clientWidth, int labelWidth, int closeLeft) {
 }
 
 void TUlvoMsgForm::FitToMessage() {
+  const TMirroredLayout layout(this);
   labMsg->resize(labMsg->width(), std::max(kIconSize, labMsg->heightForWidth(labMsg->width())));
   btnClose->move(btnClose->x(), labMsg->y() + labMsg->height() + kButtonGap);
   setFixedHeight(labMsg->height() + btnClose->height() + kFrameExtra);

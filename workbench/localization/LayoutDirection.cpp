@@ -1,11 +1,15 @@
 #include "localization/LayoutDirection.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -66,6 +70,33 @@ void Mirror(QWidget* control) {
   control->move(mirrored, control->y());
 }
 
+// The application's style, with access keys shown without underline while
+// the application lays out right to left.
+class TLangStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_UnderlineShortcut && QGuiApplication::layoutDirection() == Qt::RightToLeft) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Draws a cell's text as a left-to-right paragraph, at the cell's leading end.
+class TLeftToRightTextDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->direction == Qt::RightToLeft) {
+      option->direction = Qt::LeftToRight;
+      option->displayAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    }
+  }
+};
+
 // The roots of the guards alive now, outermost first.
 QList<QPointer<QWidget>>& ActiveRoots() {
   static QList<QPointer<QWidget>> roots;
@@ -78,6 +109,20 @@ bool IsRightToLeftLang(const QString& langStr) { return RightToLeftCodes().conta
 
 Qt::LayoutDirection LangLayoutDirection(const QString& langStr) {
   return IsRightToLeftLang(langStr) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void ApplyLangLayoutDirection(const QString& langStr) {
+  const Qt::LayoutDirection direction = LangLayoutDirection(langStr);
+  // Installed when first needed, so that a program in a left-to-right language keeps its style untouched.
+  if (direction == Qt::RightToLeft && !dynamic_cast<TLangStyle*>(QApplication::style())) {
+    QApplication::setStyle(new TLangStyle(QApplication::style()->name()));
+  }
+  QApplication::setLayoutDirection(direction);
+}
+
+void KeepPathsLeftToRight(QAbstractItemView* view, const QList<int>& columns) {
+  auto* delegate = new TLeftToRightTextDelegate(view);
+  for (const int column : columns) view->setItemDelegateForColumn(column, delegate);
 }
 
 TMirroredLayout::TMirroredLayout(QWidget* root) : m_root(root), m_acts(root != nullptr) {

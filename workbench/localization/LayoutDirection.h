@@ -4,14 +4,28 @@
 // current every control ends up at the mirror image of that place.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+class QAbstractItemView;
 
 namespace quillon {
 
 // Arabic, Hebrew, Persian, Urdu, Pashto, Divehi and Uyghur.
 bool IsRightToLeftLang(const QString& langStr);
 Qt::LayoutDirection LangLayoutDirection(const QString& langStr);
+
+// Lays every window of the program out in the language's direction. While a
+// right-to-left language is current, access keys are not underlined: Qt
+// shapes an underlined caption in pieces, which breaks the joining of Arabic
+// script and draws it wider than it measured, so it would be cut off.
+void ApplyLangLayoutDirection(const QString& langStr);
+
+// The given columns of the view hold file paths, which read from left to
+// right in every language: in a right-to-left window they stand at the
+// cell's right end, but keep their leading "/" in front.
+void KeepPathsLeftToRight(QAbstractItemView* view, const QList<int>& columns);
 
 // For the time it lives, every control under root stands where the layout
 // code placed it; when it ends, and root lays out right to left, each is

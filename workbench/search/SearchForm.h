@@ -172,6 +172,7 @@ class TSearchForm : public QDialog {
   bool FInSearch = false;
   bool FPromptOnCancel = true;
   double FStartTime = 0;  // days, as NowInDays gives them
+  double FShownDays = 0;  // the elapsed time on show, written again in a new language
   QString FHardDrives;
   int FTag = 0;
   bool FAdvOptionsOpen = false;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,8 +36,9 @@ constexpr int kBlockGap = 8;
 constexpr int kCardPadding = 16;
 // Height of one edit row (combo boxes, value boxes, small buttons).
 constexpr int kRowHeight = 30;
-// Start button of the criteria card.
+// Start button of the criteria card: least width, and room beside a longer caption.
 constexpr int kSearchButtonWidth = 140;
+constexpr int kSearchCaptionSlack = 16;
 constexpr int kSearchButtonHeight = 68;
 // Square buttons beside the directory box and the advanced prompt.
 constexpr int kSmallButtonSize = 34;
@@ -65,6 +67,8 @@ constexpr int kSizeRowTops[] = {38, 78};
 constexpr int kTimeRowTops[] = {32, 62, 92};
 constexpr int kAttrRowTops[] = {40, 78};
 constexpr int kAttrLeft = 20;
+// Least gap between the two columns of the attribute group.
+constexpr int kAttrColumnGap = 12;
 constexpr int kValueRowHeight = 26;
 // Widths of the size and days boxes.
 constexpr int kSizeBoxWidth = 110;
@@ -77,6 +81,7 @@ constexpr int kMaxSizeKB = 1073741824;
 constexpr int kMaxDays = 999;
 // Initial column widths of the result list.
 constexpr int kColumnWidths[] = {140, 330, 100, 120, 120, 120};
+constexpr int kDirectoryColumn = 1;
 constexpr int kSizeColumn = 2;
 constexpr int kFirstTimeColumn = 3;
 // Room a list cell needs beside its text.
@@ -116,6 +121,18 @@ void SetLabel(QLabel* label, const QString& text) {
 }
 
 int RightOf(const QWidget* widget) { return widget->x() + widget->width(); }
+
+template <typename T>
+int WidestOf(const QList<T*>& widgets) {
+  int widest = 0;
+  for (const T* widget : widgets) widest = std::max(widest, widget->width());
+  return widest;
+}
+
+// The group width that value rows of these parts need, with a gap to the frame on both sides.
+int ValueRowsWidth(const QList<QCheckBox*>& checks, int boxWidth, const QList<QLabel*>& units) {
+  return WidestOf(checks) + boxWidth + WidestOf(units) + kValueRowSlack + 2 * kValueGap;
+}
 
 void PlaceRow(QWidget* widget, int x, int top, int height) {
   widget->setGeometry(x, top + (height - widget->height()) / 2, widget->width(), widget->height());
@@ -214,6 +231,7 @@ void TSearchForm::CreateResults() {
     palette.setBrush(QPalette::Inactive, role, palette.brush(QPalette::Active, role));
   }
   fl->setPalette(palette);
+  KeepPathsLeftToRight(fl, {kDirectoryColumn});
   labSearchResultsPrompt->setBuddy(fl);
 
   btnHelp = MakeButton(this, QStringLiteral("helpbutton"));
@@ -274,6 +292,7 @@ void TSearchForm::InitUI() {
 
   labProgress->setText(FormatText(str::SFoundFileCount, {fl->topLevelItemCount()}));
   labConsumedTimePrompt->setText(str::SConsumedTimePromptLabel);
+  labConsumedTime->setText(FormatElapsedTime(str::SConsumedTimeLabel, FShownDays));
   fl->setHeaderLabels({str::SSearchResultNameCol, str::SSearchResultDirCol, str::SSearchResultSizeCol,
                        str::SSearchResultCreatedCol, str::SSearchResultLastAccessedCol,
                        str::SSearchResultLastModifiedCol});
@@ -337,12 +356,30 @@ void TSearchForm::LayoutControls() {
   for (QPushButton* button : {btnHelp, btnAddSelected, btnSelectAll, btnUnselectAll, btnClose}) {
     button->resize(std::max(kButtonWidth, button->sizeHint().width()), kButtonHeight);
   }
+  // The groups of the advanced panel share its width equally; the window
+  // widens when a translation needs more than its width gives each.
+  const int groupNeed = std::max(
+      {ValueRowsWidth({chkFileMinSize, chkFileMaxSize}, kSizeBoxWidth, {labMinSizeUnit, labMaxSizeUnit}),
+       ValueRowsWidth({chkFileCreatedTime, chkFileLastAccessedTime, chkFileModifiedTime}, kDaysBoxWidth,
+                      {labCreatedDays, labLastAccessedDays, labModifiedDays}),
+       2 * kAttrLeft + kAttrColumnGap + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileSystemAttr}) +
+           WidestOf<QCheckBox>({chkFileHiddenAttr, chkFileArchiveAttr})});
+  setMinimumWidth(std::max(kSearchFormMinWidth, 3 * groupNeed + 2 * kGroupGap + 2 * kMargin));
   const int contentWidth = width() - 2 * kMargin;
 
-  palCriteria->setGeometry(kMargin, kCriteriaTop, contentWidth, kCriteriaHeight);
+  // A script taller than the room under the title moves everything below it down.
+  const int criteriaTop = std::max(kCriteriaTop, labTitle->y() + labTitle->height() + kBlockGap);
+  palCriteria->setGeometry(kMargin, criteriaTop, contentWidth, kCriteriaHeight);
   constexpr int kFirstRowTop = kCardPadding - 2;
   constexpr int kSecondRowTop = kFirstRowTop + kRowHeight + 8;
-  btnSearch->setGeometry(contentWidth - kCardPadding - kSearchButtonWidth, kFirstRowTop, kSearchButtonWidth,
+  // Wide enough for its Start and its Stop caption.
+  const QFontMetrics captionMetrics(btnSearch->font());
+  const int searchWidth = std::max(
+      {kSearchButtonWidth,
+       captionMetrics.horizontalAdvance(QString(str::SStartSearchCaption).remove(u'&')) + kSearchCaptionSlack,
+       captionMetrics.horizontalAdvance(QString(str::SStopSearchCaption).remove(u'&')) +
+           kSearchCaptionSlack});
+  btnSearch->setGeometry(contentWidth - kCardPadding - searchWidth, kFirstRowTop, searchWidth,
                          kSearchButtonHeight);
   btnAdvOptions->resize(kSmallButtonSize, kRowHeight);
   btnSelectDir->resize(kSmallButtonSize, kRowHeight);
@@ -373,7 +410,9 @@ void TSearchForm::LayoutControls() {
   LayoutValueRows(gbFileTime, {chkFileCreatedTime, chkFileLastAccessedTime, chkFileModifiedTime},
                   {txtFileCreatedTime, txtFileLastAccessedTime, txtFileModifiedTime},
                   {labCreatedDays, labLastAccessedDays, labModifiedDays});
-  const int attrColumn = groupWidth / 2 + kAttrLeft / 2;
+  const int attrColumn =
+      std::max(groupWidth / 2 + kAttrLeft / 2,
+               kAttrLeft + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileSystemAttr}) + kAttrColumnGap);
   PlaceRow(chkFileReadOnlyAttr, kAttrLeft, kAttrRowTops[0], kValueRowHeight);
   PlaceRow(chkFileHiddenAttr, attrColumn, kAttrRowTops[0], kValueRowHeight);
   PlaceRow(chkFileSystemAttr, kAttrLeft, kAttrRowTops[1], kValueRowHeight);
@@ -399,6 +438,7 @@ void TSearchForm::LayoutControls() {
 }
 
 void TSearchForm::ShowConsumedTime(double days) {
+  FShownDays = days;
   SetLabel(labConsumedTime, FormatElapsedTime(str::SConsumedTimeLabel, days));
   PlaceProgressLabels();
 }

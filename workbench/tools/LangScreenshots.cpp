@@ -1,14 +1,18 @@
-// Renders the main window's panels and the search window in the given
-// languages, read from the language files beside the program, so that long
-// or right-to-left translations can be looked at:
-//   lang_screenshots DIR CODE...   writes DIR/<code>-<panel>.png
+// Renders the main window's panels, the result dialog, the search window and
+// the new-version window in the given languages, read from the language
+// files beside the program, so that long or right-to-left translations can
+// be looked at:
+//   lang_screenshots DIR CODE...   writes DIR/<code>-<window or panel>.png
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 
 #include "framework/DragEdit.h"
+#include "framework/UlvoSkin.h"
 #include "localization/AppLang.h"
 #include "localization/LangStrings.h"
 #include "localization/ProgramName.h"
@@ -16,11 +20,18 @@
 #include "product/MainFrm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
+#include "update/NewVersionForm.h"
+#include "update/UpdateOptions.h"
+
+#include <memory>
 
 namespace {
 
-// Sample contents, so that every caption stands beside the text it labels.
+// Sample contents in the current language, so that every caption stands
+// beside the text it labels.
 void FillSamples(quillon::TMainForm& form) {
+  form.txtRepairLog->clear();
+  form.FileList->clear();
   form.txtSrcFile->setText(QStringLiteral("/home/alex/Documents/annual-report-2025.pdf"));
   form.txtSrcFileChange();
   form.AppendLog(quillon::str::SRepairStart);
@@ -46,15 +57,18 @@ int main(int argc, char* argv[]) {
   form.AppLang() =
       quillon::TAppLang(QFileInfo(quillon::ProgramPath()).absolutePath() + QStringLiteral("/repairapp"));
   form.show();
-  quillon::TSearchForm search;
-  FillSamples(form);
+  // The product's search window, with the skins it gets when opened.
+  auto* search = form.findChild<quillon::TSearchForm*>();
+  if (!search) return 1;
+  search->SetSkins(form.styleSheet(), quillon::DialogSkin());
+  search->btnAdvOptionsClick();  // open, so that its captions show too
   const quillon::TLangInfoArray& table = quillon::LangInfoArray();
   for (int arg = 2; arg < argc; ++arg) {
     const QString code = QString::fromLocal8Bit(argv[arg]);
     for (int i = 0; i < form.cmbLang->count(); ++i) {
       if (table[form.cmbLang->itemData(i).toInt()].LangStr == code) form.cmbLang->setCurrentIndex(i);
     }
-    search.InitUI();
+    FillSamples(form);
     const QString prefix = dir + u'/' + code.toLower() + u'-';
     const auto shoot = [&](int tab, int subTab, const char* name) {
       form.MainTabChange(tab);
@@ -67,10 +81,24 @@ int main(int argc, char* argv[]) {
     shoot(3, 1, "options");
     shoot(3, 2, "advanced-options");
     shoot(4, 0, "about");
-    search.show();
+    std::unique_ptr<QDialog> result(form.CreateResultDialog(
+        quillon::FormatText(quillon::str::SRepairSuccess, {form.txtDstFile->text()})));
+    result->show();
     QApplication::processEvents();
-    search.grab().save(prefix + QStringLiteral("search.png"));
-    search.hide();
+    result->grab().save(prefix + QStringLiteral("result-dialog.png"));
+    result.reset();
+    // Shown but never run: its work starts from an event that is not processed here.
+    quillon::TNewVersionForm newVersion(nullptr, quillon::DefaultUpdateOptions({}).formSkin, {},
+                                        QStringLiteral("1,5,0,0"));
+    newVersion.SetWhatsNew({QStringLiteral("Version 1.5.0.0"), QString(),
+                            QStringLiteral("- Keeps the page labels of repaired documents.")});
+    newVersion.show();
+    newVersion.grab().save(prefix + QStringLiteral("update-new-version.png"));
+    newVersion.hide();
+    search->show();
+    QApplication::processEvents();
+    search->grab().save(prefix + QStringLiteral("search.png"));
+    search->hide();
   }
   return 0;
 }

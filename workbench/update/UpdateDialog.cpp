@@ -7,6 +7,7 @@
 
 #include "framework/UlvoMain.h"
 #include "framework/UlvoShell.h"
+#include "localization/LayoutDirection.h"
 
 namespace quillon {
 
@@ -47,7 +48,10 @@ void TUpdateDialog::SetLabelText(QLabel* label, const QString& html) {
 }
 
 void TUpdateDialog::showEvent(QShowEvent* event) {
-  Arrange();
+  {
+    const TMirroredLayout layout(this);
+    Arrange();
+  }
   QDialog::showEvent(event);
   if (m_shown) return;
   m_shown = true;

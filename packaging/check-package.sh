@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/*.deb)
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/repairapp usr/bin/quillon usr/lib/quillon/libQuillon.so.1 \
-         usr/share/quillon/Lang/repairapp_ENU.ini \
+         usr/share/quillon/Lang/repairapp_ENU.ini usr/share/quillon/Lang/repairapp_JPN.ini \
+         usr/share/quillon/Help/repairapp_ENU.html \
          usr/share/applications/example.quillon.PdfRepair.desktop \
          usr/share/metainfo/example.quillon.PdfRepair.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/example.quillon.PdfRepair.png \

@@ -90,8 +90,10 @@ TEST(PDFObjectWrite, DictionaryOmitsEmptyKeysAndNullValues) {
   dict.SetEntry(u"", new CPDFInteger(1));
   dict.SetEntry(u"/N", nullptr);
   dict.SetEntry(u"/A", ArrayOf({new CPDFInteger(2)}));
-  EXPECT_EQ(dict.m_entries.GetCount(), 3u);
-  EXPECT_EQ(Written(dict), "<<\r\n/A\t[\r\n2\r\n]\r\n>>\r\n");
+  // A key is written up to its first NUL.
+  dict.SetEntry(std::u16string(u"/Z\0B", 4), new CPDFInteger(3));
+  EXPECT_EQ(dict.m_entries.GetCount(), 4u);
+  EXPECT_EQ(Written(dict), "<<\r\n/A\t[\r\n2\r\n]\r\n/Z\t3\r\n>>\r\n");
 }
 
 TEST(PDFObjectWrite, DictionaryOrderFollowsBucketsAndRecentInsertion) {
@@ -141,6 +143,8 @@ TEST(PDFDict, GetTypeNameTakesOnlyANameValue) {
   } cases[] = {
       {"name", [] { return new CPDFBasicObject(PDF_NAME, "/Page"); }, u"/Page"},
       {"name with high byte", [] { return Basic(PDF_NAME, "/\xE9"); }, u"/\u00E9"},
+      {"name cut at its first NUL", [] { return Basic(PDF_NAME, std::string_view("/Page\0s", 7)); },
+       u"/Page"},
       {"absent", nullptr, u""},
       {"null value", [] { return nullptr; }, u""},
       {"string", [] { return Basic(PDF_STRING, "(/Page)"); }, u""},

@@ -66,6 +66,13 @@ constexpr int kListPromptTop = 144;
 constexpr int kTempDirBoxWidth = 360;
 // Gap between the batch list and its button column.
 constexpr int kBatchColumnGap = 10;
+// Progress strips: inner left margin, top of the label row, the elapsed
+// time's distance from its prompt, and the gauge row.
+constexpr int kStripPadding = 12;
+constexpr int kStripLabelTop = 6;
+constexpr int kElapsedAfterPrompt = 100;
+constexpr int kGaugeTop = 30;
+constexpr int kGaugeHeight = 10;
 
 // The width the button needs for the widest of its captions, at least least.
 int FittedWidth(QPushButton* button, int least, const QStringList& captions) {
@@ -112,6 +119,27 @@ QProgressBar* MakeGauge(QWidget* parent) {
   return gauge;
 }
 
+// A main page: it fills the window below the header.
+TUlvoPanel* MakePage(QWidget* form) {
+  auto* page = new TUlvoPanel(form, QStringLiteral("page"));
+  page->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  return page;
+}
+
+// A progress strip at rect: the percentage at its left, the elapsed-time
+// prompt at promptLeft with the time after it, the gauge across below them.
+TUlvoPanel* MakeProgressStrip(QWidget* parent, const QRect& rect, int promptLeft, QLabel*& progress,
+                              QLabel*& prompt, QLabel*& elapsed, QProgressBar*& gauge) {
+  auto* strip = new TUlvoPanel(parent, QStringLiteral("progress"));
+  strip->setGeometry(rect);
+  progress = MakeLabel(strip, kStripPadding, kStripLabelTop);
+  prompt = MakeLabel(strip, promptLeft, kStripLabelTop);
+  elapsed = MakeLabel(strip, promptLeft + kElapsedAfterPrompt, kStripLabelTop, QStringLiteral("value"));
+  gauge = MakeGauge(strip);
+  gauge->setGeometry(kStripPadding, kGaugeTop, rect.width() - 2 * kStripPadding, kGaugeHeight);
+  return strip;
+}
+
 }  // namespace
 
 void TUlvoMainForm::CreateHeader() {
@@ -140,8 +168,7 @@ void TUlvoMainForm::CreateHeader() {
 }
 
 void TUlvoMainForm::CreateRepairPanel() {
-  palRepairTab = new TUlvoPanel(this, QStringLiteral("page"));
-  palRepairTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  palRepairTab = MakePage(this);
 
   labSelSrcFile = MakeLabel(palRepairTab, 20, 24);
   txtSrcFile = new TDragEdit(palRepairTab);
@@ -163,13 +190,8 @@ void TUlvoMainForm::CreateRepairPanel() {
   connect(btnSrcSearch, &QPushButton::clicked, this, &TUlvoMainForm::btnSrcSearchClick);
   connect(btnDstMore, &QPushButton::clicked, this, &TUlvoMainForm::btnDstMoreClick);
 
-  palProgress = new TUlvoPanel(palRepairTab, QStringLiteral("progress"));
-  palProgress->setGeometry(20, 102, 915, 50);
-  labProgress = MakeLabel(palProgress, 12, 6);
-  labConsumedTimePrompt = MakeLabel(palProgress, 600, 6);
-  labConsumedTime = MakeLabel(palProgress, 700, 6, QStringLiteral("value"));
-  Gauge = MakeGauge(palProgress);
-  Gauge->setGeometry(12, 30, 891, 10);
+  palProgress = MakeProgressStrip(palRepairTab, {20, 102, 915, 50}, 600, labProgress, labConsumedTimePrompt,
+                                  labConsumedTime, Gauge);
 
   labRepairLogPrompt = MakeLabel(palRepairTab, 20, kLogPromptTop);
   txtRepairLog = new QPlainTextEdit(palRepairTab);
@@ -182,16 +204,10 @@ void TUlvoMainForm::CreateRepairPanel() {
 }
 
 void TUlvoMainForm::CreateBatchPanel() {
-  palBatchRepairTab = new TUlvoPanel(this, QStringLiteral("page"));
-  palBatchRepairTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  palBatchRepairTab = MakePage(this);
 
-  palBatchProgress = new TUlvoPanel(palBatchRepairTab, QStringLiteral("progress"));
-  palBatchProgress->setGeometry(20, 80, 795, 50);
-  labBatchProgress = MakeLabel(palBatchProgress, 12, 6);
-  labBatchConsumedTimePrompt = MakeLabel(palBatchProgress, 480, 6);
-  labBatchConsumedTime = MakeLabel(palBatchProgress, 580, 6, QStringLiteral("value"));
-  BatchGauge = MakeGauge(palBatchProgress);
-  BatchGauge->setGeometry(12, 30, 771, 10);
+  palBatchProgress = MakeProgressStrip(palBatchRepairTab, {20, 80, 795, 50}, 480, labBatchProgress,
+                                       labBatchConsumedTimePrompt, labBatchConsumedTime, BatchGauge);
   btnRepairFiles = MakeButton(palBatchRepairTab, QStringLiteral("startbutton"), {825, 80, 110, 50});
   connect(btnRepairFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnRepairFilesClick);
 
@@ -224,8 +240,7 @@ void TUlvoMainForm::CreateBatchPanel() {
 }
 
 void TUlvoMainForm::CreateOptionsPanel() {
-  palOptionsTab = new TUlvoPanel(this, QStringLiteral("page"));
-  palOptionsTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  palOptionsTab = MakePage(this);
   FSubTabs = new QButtonGroup(this);
   btnOptionsSubTab = MakeButton(palOptionsTab, QStringLiteral("opttabbutton"), {20, 20, 190, 42});
   btnAdvOptionsSubTab = MakeButton(palOptionsTab, QStringLiteral("advopttabbutton"), {20, 66, 190, 42});
@@ -265,8 +280,7 @@ void TUlvoMainForm::CreateOptionsPanel() {
 }
 
 void TUlvoMainForm::CreateAboutPanel() {
-  palAboutTab = new TUlvoPanel(this, QStringLiteral("page"));
-  palAboutTab->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+  palAboutTab = MakePage(this);
   imgIcon = MakeLabel(palAboutTab, 48, 36);
   imgIcon->resize(80, 80);
   labTitle = MakeLabel(palAboutTab, 152, 36, QStringLiteral("title"));

@@ -26,6 +26,7 @@
 #include "product/MainFrm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
+#include "testsupport/RecordingShell.h"
 
 namespace quillon {
 
@@ -88,17 +89,6 @@ QStringList StrayControls(QWidget* window) {
   }
   return stray;
 }
-
-// Keeps what the program opens instead of opening it.
-class TRecordingShell : public TUlvoShellService {
- public:
-  QList<QUrl> opened;
-  bool OpenUrl(const QUrl& url) override {
-    opened.append(url);
-    return true;
-  }
-  bool StartProgram(const QString&, const QStringList&) override { return true; }
-};
 
 }  // namespace
 

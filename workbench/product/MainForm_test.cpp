@@ -34,6 +34,8 @@
 #include "product/MainFrm.h"
 #include "product/Morvik.h"
 #include "product/Setting.h"
+#include "testsupport/RecordingShell.h"
+#include "testsupport/SampleDocuments.h"
 
 namespace quillon {
 
@@ -62,17 +64,6 @@ class TScriptedAnswerer : public TUlvoMessageService {
   }
 };
 
-// Records what the program opens instead of opening it.
-class TRecordingShell : public TUlvoShellService {
- public:
-  QList<QUrl> opened;
-  bool OpenUrl(const QUrl& url) override {
-    opened.append(url);
-    return true;
-  }
-  bool StartProgram(const QString&, const QStringList&) override { return true; }
-};
-
 QString ConfigFile() { return TUlvoRegIniFile::FileNameFor(GetRegAppName(ProgramPath())); }
 
 QString ReadMisc(const QString& key) { return TIniFile(ConfigFile()).ReadRaw(QStringLiteral("Misc"), key); }
@@ -81,17 +72,6 @@ void Dispatch(TMainForm& form, int code, const std::u16string& text) {
   bool handled = false;
   form.DispatchEngineMessage(code, text.c_str(), handled);
 }
-
-// A small well-formed document with one empty page.
-const char kSmallPdf[] =
-    "%PDF-1.4\n"
-    "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-    "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-    "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >> endobj\n"
-    "trailer << /Root 1 0 R /Size 4 >>\n"
-    "%%EOF\n";
-// Nothing of a document: the engine gives up on it.
-const char kDamagedPdf[] = "hello world, not a pdf\n";
 
 QString Sep() { return QString(56, u'-'); }
 

@@ -108,6 +108,13 @@ QSpinBox* MakeValueBox(QWidget* parent, int maximum) {
   return box;
 }
 
+// One row of a value group: the option, its value box and the unit after it.
+void MakeValueRow(QGroupBox* group, int maximum, QCheckBox*& check, QSpinBox*& box, QLabel*& unit) {
+  check = new QCheckBox(group);
+  box = MakeValueBox(group, maximum);
+  unit = MakeLabel(group);
+}
+
 QGroupBox* MakeGroup(QWidget* parent) {
   auto* group = new QGroupBox(parent);
   group->setCheckable(true);
@@ -171,12 +178,8 @@ void TSearchForm::CreateAdvOptions() {
   palAdvOptions->setEnabled(false);
 
   gbFileSize = MakeGroup(palAdvOptions);
-  chkFileMinSize = new QCheckBox(gbFileSize);
-  txtMinSize = MakeValueBox(gbFileSize, kMaxSizeKB);
-  labMinSizeUnit = MakeLabel(gbFileSize);
-  chkFileMaxSize = new QCheckBox(gbFileSize);
-  txtMaxSize = MakeValueBox(gbFileSize, kMaxSizeKB);
-  labMaxSizeUnit = MakeLabel(gbFileSize);
+  MakeValueRow(gbFileSize, kMaxSizeKB, chkFileMinSize, txtMinSize, labMinSizeUnit);
+  MakeValueRow(gbFileSize, kMaxSizeKB, chkFileMaxSize, txtMaxSize, labMaxSizeUnit);
 
   gbFileAttr = MakeGroup(palAdvOptions);
   chkFileReadOnlyAttr = new QCheckBox(gbFileAttr);
@@ -185,15 +188,9 @@ void TSearchForm::CreateAdvOptions() {
   chkFileArchiveAttr = new QCheckBox(gbFileAttr);
 
   gbFileTime = MakeGroup(palAdvOptions);
-  chkFileCreatedTime = new QCheckBox(gbFileTime);
-  txtFileCreatedTime = MakeValueBox(gbFileTime, kMaxDays);
-  labCreatedDays = MakeLabel(gbFileTime);
-  chkFileLastAccessedTime = new QCheckBox(gbFileTime);
-  txtFileLastAccessedTime = MakeValueBox(gbFileTime, kMaxDays);
-  labLastAccessedDays = MakeLabel(gbFileTime);
-  chkFileModifiedTime = new QCheckBox(gbFileTime);
-  txtFileModifiedTime = MakeValueBox(gbFileTime, kMaxDays);
-  labModifiedDays = MakeLabel(gbFileTime);
+  MakeValueRow(gbFileTime, kMaxDays, chkFileCreatedTime, txtFileCreatedTime, labCreatedDays);
+  MakeValueRow(gbFileTime, kMaxDays, chkFileLastAccessedTime, txtFileLastAccessedTime, labLastAccessedDays);
+  MakeValueRow(gbFileTime, kMaxDays, chkFileModifiedTime, txtFileModifiedTime, labModifiedDays);
 
   for (QSpinBox* box : {txtMinSize, txtMaxSize}) box->resize(kSizeBoxWidth, kValueRowHeight);
   for (QSpinBox* box : {txtFileCreatedTime, txtFileLastAccessedTime, txtFileModifiedTime}) {
@@ -331,10 +328,8 @@ void TSearchForm::InitUI() {
 
 void TSearchForm::LayoutValueRows(QGroupBox* group, const QList<QCheckBox*>& checks,
                                   const QList<QWidget*>& boxes, const QList<QLabel*>& units) {
-  int checkWidth = 0;
-  int unitWidth = 0;
-  for (const QCheckBox* check : checks) checkWidth = std::max(checkWidth, check->width());
-  for (const QLabel* unit : units) unitWidth = std::max(unitWidth, unit->width());
+  const int checkWidth = WidestOf(checks);
+  const int unitWidth = WidestOf(units);
   const int left =
       std::max(0, (group->width() - checkWidth - boxes[0]->width() - unitWidth - kValueRowSlack) / 2);
   const auto& tops = checks.size() == 2 ? std::vector<int>(std::begin(kSizeRowTops), std::end(kSizeRowTops))

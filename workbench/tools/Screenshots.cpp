@@ -20,19 +20,9 @@
 #include "framework/LogDlg.h"
 #include "framework/UlvoMsgService.h"
 #include "product/MainFrm.h"
+#include "testsupport/SampleDocuments.h"
 
 namespace {
-
-// A small well-formed document with one empty page.
-const char kSmallPdf[] =
-    "%PDF-1.4\n"
-    "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-    "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-    "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >> endobj\n"
-    "trailer << /Root 1 0 R /Size 4 >>\n"
-    "%%EOF\n";
-// Nothing of a document: the engine gives up on it.
-const char kDamagedPdf[] = "hello world, not a pdf\n";
 
 // Closes every message box as if the user pressed its first button.
 class TSilentAnswerer : public quillon::TUlvoMessageService {
@@ -72,7 +62,7 @@ int main(int argc, char* argv[]) {
 
   // A real single repair; its result dialog is caught while it shows.
   form.chkOpenFixed->setChecked(false);
-  form.txtSrcFileDropFile(WriteFile(docs + QStringLiteral("/annual-report-2025.pdf"), kSmallPdf));
+  form.txtSrcFileDropFile(WriteFile(docs + QStringLiteral("/annual-report-2025.pdf"), quillon::kSmallPdf));
   QTimer catcher;
   QObject::connect(&catcher, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -87,9 +77,9 @@ int main(int argc, char* argv[]) {
 
   const QString downloads = work.filePath(QStringLiteral("Downloads"));
   QDir().mkpath(downloads);
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/invoice-0113.pdf"), kSmallPdf));
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/scan-contract.pdf"), kDamagedPdf));
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/slides-q3.pdf"), kSmallPdf));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/invoice-0113.pdf"), quillon::kSmallPdf));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/scan-contract.pdf"), quillon::kDamagedPdf));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/slides-q3.pdf"), quillon::kSmallPdf));
   form.AddFileToList(downloads + QStringLiteral("/moved-away.pdf"));
   form.MainTabChange(2);
   form.btnRepairFilesClick();

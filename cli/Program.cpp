@@ -10,7 +10,7 @@
 #include "EngineCall.h"
 #include "Language.h"
 #include "Options.h"
-#include "Placement.h"
+#include "placement/Placement.h"
 #include "StopRequest.h"
 #include "TargetName.h"
 #include "Utf16.h"

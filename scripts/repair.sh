@@ -10,6 +10,7 @@ if [ $# -lt 1 ]; then
 fi
 
 "$here/scripts/install-deps.sh" engine
-cmake -S "$here" -B "$here/build-release" -G Ninja -DQUILLON_ENGINE_ONLY=ON -DQUILLON_BUILD_TESTS=OFF >/dev/null
+# The release preset, narrowed to what the repair needs.
+(cd "$here" && cmake --preset release -DQUILLON_ENGINE_ONLY=ON >/dev/null)
 cmake --build "$here/build-release" --target quillon -j "$(nproc)" >/dev/null
 exec "$here/build-release/bin/quillon" "$@"

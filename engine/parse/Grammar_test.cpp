@@ -57,7 +57,7 @@ const GrammarCase kEndobjCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Endobj, GrammarFiles, ::testing::ValuesIn(kEndobjCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Between objects "(", "<" and "stream" open nothing, and a string or stream
 // that the lookahead opened after a complete object is abandoned.
@@ -79,7 +79,7 @@ const GrammarCase kJunkCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Junk, GrammarFiles, ::testing::ValuesIn(kJunkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 const GrammarCase kGrammarCases[] = {
     {"Dictionary", "1 0 obj << /Type /Page >> endobj", "1 0: << /Type /Page >>"},
@@ -115,7 +115,7 @@ const GrammarCase kGrammarCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GrammarFiles, ::testing::ValuesIn(kGrammarCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 std::string NestedArrays(size_t nDepth) { return std::string(nDepth, '[') + std::string(nDepth, ']'); }
 

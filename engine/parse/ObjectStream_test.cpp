@@ -112,7 +112,7 @@ const LayoutCase kLayoutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObjectStreamLayout, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct MembersCase {
   const char* name;
@@ -161,7 +161,7 @@ const MembersCase kMembersCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObjectStreamMembers, ::testing::ValuesIn(kMembersCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ObjectStreamMembers, AHugeNAllocatesOnlyWhatTheHeaderHolds) {
   const std::string data = "1 0 (a)";
@@ -264,7 +264,7 @@ const MemberTextCase kMemberTextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObjectStreamMemberText, ::testing::ValuesIn(kMemberTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ExpandObjectStream, TruncatedCompressedDataKeepsItsCompleteMembers) {
   const testing::TestObjectStreamData data =

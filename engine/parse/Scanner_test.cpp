@@ -91,7 +91,7 @@ const TokenCase kTokenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, ::testing::ValuesIn(kTokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Scans a source through a scanner the test can inspect afterwards.
 class ScannerTest : public ::testing::Test {

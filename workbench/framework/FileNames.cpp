@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "Placement.h"
+#include "placement/Placement.h"
 
 namespace quillon {
 

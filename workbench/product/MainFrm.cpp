@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "Placement.h"
+#include "placement/Placement.h"
 #include "framework/FileNames.h"
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoPanel.h"

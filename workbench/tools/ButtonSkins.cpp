@@ -32,7 +32,7 @@ constexpr int kCaptionPadding = 10;
 constexpr int kCaptionPixelSize = 11;
 constexpr qreal kCornerRadius = 10;
 // The outline, white at this opacity, as the header's other controls.
-constexpr qreal kOutlineOpacity = 0.45;
+constexpr float kOutlineOpacity = 0.45f;
 
 // The caption as shown: "&" marks go, "&&" shows one "&", and an access key
 // in brackets after the text ("(&F)") goes whole.

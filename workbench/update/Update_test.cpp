@@ -25,7 +25,7 @@
 #include "update/DownloadForm.h"
 #include "update/InstallerFile.h"
 #include "update/NewVersionForm.h"
-#include "update/UpdateTestServer.h"
+#include "update/testsupport/UpdateTestServer.h"
 #include "update/UpdateVersion.h"
 #include "update/WebUpdateCheck.h"
 

@@ -1,4 +1,4 @@
-#include "update/UpdateTestServer.h"
+#include "update/testsupport/UpdateTestServer.h"
 
 #include <QTcpSocket>
 

@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "placement/Placement.h"
 
 #include <sys/stat.h>
 

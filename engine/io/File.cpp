@@ -69,10 +69,10 @@ bool CFile::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExcept
   return true;
 }
 
-CFile* CFile::Duplicate() const {
+std::unique_ptr<CFile> CFile::Duplicate() const {
   int hCopy = ::fcntl(m_hFile, F_DUPFD_CLOEXEC, 0);
   if (hCopy < 0) ThrowErrno(errno);
-  auto* pCopy = new CFile;
+  auto pCopy = std::make_unique<CFile>();
   pCopy->m_hFile = hCopy;
   pCopy->m_strFileName = m_strFileName;
   return pCopy;

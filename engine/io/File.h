@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "io/Exceptions.h"
@@ -34,7 +35,7 @@ class CFile {
   virtual uint64_t GetPosition() const;
   // Fills pError (cause and path) and returns false on failure; never throws.
   virtual bool Open(const std::u16string& strPath, unsigned nOpenFlags, CFileException* pError);
-  virtual CFile* Duplicate() const;
+  virtual std::unique_ptr<CFile> Duplicate() const;
   virtual uint64_t Seek(int64_t nOffset, SeekPosition nFrom);
   virtual void SetLength(uint64_t nLength);
   // Returns the number of bytes read; 0 at the end of the file.

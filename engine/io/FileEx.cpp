@@ -30,10 +30,10 @@ uint32_t BlockDeviceSectorSize(dev_t nDevice) {
 
 }  // namespace
 
-CFileEx::CFileEx() : m_pBlock(new uint8_t[2 * kHalfSize]) {
+CFileEx::CFileEx() : m_pBlock(std::make_unique<uint8_t[]>(2 * limits::kReadWindowSize)) {
   m_window[0].pData = m_pBlock.get();
-  m_window[1].pData = m_pBlock.get() + kHalfSize;
-  m_window[0].nCapacity = m_window[1].nCapacity = kHalfSize;
+  m_window[1].pData = m_pBlock.get() + limits::kReadWindowSize;
+  m_window[0].nCapacity = m_window[1].nCapacity = limits::kReadWindowSize;
 }
 
 CFileEx::~CFileEx() = default;
@@ -43,7 +43,7 @@ bool CFileEx::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExce
   m_window[0].nLength = m_window[1].nLength = 0;
   if (!CFile::Open(strPath, nOpenFlags, pError)) return false;
   uint32_t nSectorSize = QuerySectorSize();
-  m_nSectorSize = nSectorSize != 0 ? nSectorSize : kDefaultSectorSize;
+  m_nSectorSize = nSectorSize != 0 ? nSectorSize : limits::kDefaultSectorSize;
   return true;
 }
 
@@ -53,7 +53,7 @@ uint32_t CFileEx::QuerySectorSize() const {
   return BlockDeviceSectorSize(st.st_dev);
 }
 
-CFile* CFileEx::Duplicate() const { throw CNotSupportedException(); }
+std::unique_ptr<CFile> CFileEx::Duplicate() const { throw CNotSupportedException(); }
 void CFileEx::LockRange(uint64_t, uint64_t) { throw CNotSupportedException(); }
 void CFileEx::UnlockRange(uint64_t, uint64_t) { throw CNotSupportedException(); }
 

@@ -12,20 +12,18 @@
 #include <memory>
 
 #include "io/File.h"
+#include "io/Limits.h"
 
 namespace quillon {
 
 class CFileEx : public CFile {
  public:
-  static constexpr uint32_t kHalfSize = 4096;          // one window, and the unit of direct reads
-  static constexpr uint32_t kDefaultSectorSize = 512;  // when the volume does not tell
-
   CFileEx();
   ~CFileEx() override;
 
   uint64_t GetPosition() const override { return m_nPosition; }
   bool Open(const std::u16string& strPath, unsigned nOpenFlags, CFileException* pError) override;
-  CFile* Duplicate() const override;
+  std::unique_ptr<CFile> Duplicate() const override;
   uint64_t Seek(int64_t nOffset, SeekPosition nFrom) override;
   void SetLength(uint64_t nLength) override;
   size_t Read(void* pBuffer, size_t nCount) override;
@@ -61,8 +59,8 @@ class CFileEx : public CFile {
   uint64_t m_nPosition = 0;
   std::unique_ptr<uint8_t[]> m_pBlock;
   Window m_window[2];
-  uint32_t m_nHalfSize = kHalfSize;
-  uint32_t m_nSectorSize = kDefaultSectorSize;
+  uint32_t m_nHalfSize = limits::kReadWindowSize;
+  uint32_t m_nSectorSize = limits::kDefaultSectorSize;
 };
 
 }  // namespace quillon

@@ -18,15 +18,12 @@ class CParseContext;
 }
 
 %code {
+#include "io/Limits.h"
 #include "model/PDFObject.h"
 #include "parse/ParseContext.h"
 
 namespace {
 
-// Stack entries the parser starts with, and the most it may grow to: top
-// level takes three, each array level two and each dictionary level three.
-constexpr int kInitialStackDepth = 200;
-constexpr int kMaxStackDepth = 10000;
 // What the parser returns when its stack is exhausted.
 constexpr int kStackExhausted = 2;
 
@@ -38,8 +35,8 @@ void pdferror(quillon::CParseContext&, const char*) {}
 
 }  // namespace
 
-#define YYINITDEPTH kInitialStackDepth
-#define YYMAXDEPTH kMaxStackDepth
+#define YYINITDEPTH quillon::limits::kParserInitialDepth
+#define YYMAXDEPTH quillon::limits::kParserMaxDepth
 }
 
 %define api.pure full

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "io/RepairChannel.h"
 #include "parse/InputBuffer.h"
 #include "parse/InputSource.h"
 #include "parse/Token.h"
@@ -28,12 +29,11 @@ class CScanner {
   // Start conditions; each is entered from INITIAL and left back to it.
   enum Condition : uint8_t { INITIAL, COMMENT, LITSTR, HEXSTR, STREAMDATA };
 
-  // Share of the whole repair's progress that reading covers, in percent.
-  static constexpr double kReadingPercent = 80.0;
-
   // Reads source from its current position; nLength is its length at the
-  // start of the parse. Callback and object map come from file.
-  CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file);
+  // start of the parse. Stop questions and progress go through channel;
+  // references point into file's object map.
+  CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel& channel,
+           CBufferAllocator& allocator = SystemBufferAllocator());
   // Reads a text in memory that the caller keeps alive; asks no stop
   // question and sends no progress. References point into file's object map.
   CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file);
@@ -77,6 +77,7 @@ class CScanner {
   CFileEx* const m_pSource;  // whose reading progress is reported; null for a text in memory
   const uint64_t m_nLength;
   CPDFFile& m_file;
+  const CRepairChannel m_channel;
   std::unique_ptr<CInputSource> m_pInputSource;
   CInputBuffer m_input;
   Condition m_condition = INITIAL;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ParseTestSupport.h"
 #include "TestSupport.h"
-#include "driver/Repairer.h"
 #include "io/Exceptions.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 namespace quillon {
 namespace {
@@ -96,15 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, ::testing::ValuesIn(kTokenCases),
 // Scans a source through a scanner the test can inspect afterwards.
 class ScannerTest : public ::testing::Test {
  protected:
-  CScanner& Open(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
+  CScanner& Open(std::string_view bytes, const CRepairChannel& channel = CRepairChannel(),
+                 uint64_t nLength = UINT64_MAX) {
     m_pSource = std::make_unique<CTestSource<>>(bytes);
-    m_pFile = std::make_unique<CPDFFile>(pRepairer);
+    m_pFile = std::make_unique<CPDFFile>();
     m_pScanner = std::make_unique<CScanner>(m_pSource->file(), nLength == UINT64_MAX ? bytes.size() : nLength,
-                                            *m_pFile);
+                                            *m_pFile, channel);
     return *m_pScanner;
   }
-  std::string Dump(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
-    return DumpTokens(Open(bytes, pRepairer, nLength));
+  std::string Dump(std::string_view bytes, const CRepairChannel& channel = CRepairChannel(),
+                   uint64_t nLength = UINT64_MAX) {
+    return DumpTokens(Open(bytes, channel, nLength));
   }
 
   std::unique_ptr<CTestSource<>> m_pSource;
@@ -163,8 +165,8 @@ TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
 
 TEST_F(ScannerTest, ReferencesPointIntoTheFilesObjectMap) {
   CTestSource<> source("3 0 R");
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INDIRECT_REF);
   std::unique_ptr<CPDFIndirectRef> pRef(value.pRef);
@@ -187,8 +189,8 @@ TEST_P(ScannerLongTokens, NulRunInsideANumberPair) {
 TEST_P(ScannerLongTokens, HighBytesInAName) {
   const std::string name = "/" + std::string(GetParam(), '\xFF');
   CTestSource<> source("1 " + name + " 2");
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INTEGER);
   delete value.pInteger;
@@ -205,8 +207,8 @@ TEST_P(ScannerLongTokens, StreamDataByteByByte) {
   std::string data(GetParam(), 'e');
   for (size_t i = 0; i < data.size(); i += 9) data[i] = '\0';
   CTestSource<> source("stream" + data + "endstream");
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_STREAM);
   std::string got;
@@ -223,8 +225,8 @@ TEST_F(ScannerTest, EveryTokenIsPrecededByAStopQueryAndTheReadingPercentage) {
   std::string bytes = "1 0 obj [1 2] endobj ";
   bytes.resize(1000, ' ');
   Recorder recorder;
-  CRepairer repairer(&Recorder::Callback, &recorder);
-  Dump(bytes, &repairer);
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
+  Dump(bytes, channel);
   // Six tokens and the end of the input.
   std::vector<int32_t> expected;
   for (int i = 0; i < 7; ++i) expected.insert(expected.end(), {CB_QUERY_STOP, CB_PROGRESS});
@@ -234,27 +236,27 @@ TEST_F(ScannerTest, EveryTokenIsPrecededByAStopQueryAndTheReadingPercentage) {
 
 TEST_F(ScannerTest, ReadingPercentageIsTruncatedAndNeverAboveEighty) {
   Recorder recorder;
-  CRepairer repairer(&Recorder::Callback, &recorder);
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
   // After the first read 8192 of 20004 bytes are in: 32.76 percent.
-  Dump("1 x" + std::string(20000, ' ') + "2", &repairer);
+  Dump("1 x" + std::string(20000, ' ') + "2", channel);
   EXPECT_EQ(recorder.Percentages(), (std::vector<int>{0, 32, 80}));
   recorder.messages.clear();
-  Dump("1 2 3", &repairer, /*nLength=*/2);  // the source grew after its length was taken
+  Dump("1 2 3", channel, /*nLength=*/2);  // the source grew after its length was taken
   EXPECT_EQ(recorder.Percentages(), (std::vector<int>{0, 80, 80, 80}));
 }
 
 TEST_F(ScannerTest, EmptySourceSendsNoPercentage) {
   Recorder recorder;
-  CRepairer repairer(&Recorder::Callback, &recorder);
-  EXPECT_EQ(Dump("", &repairer), "");
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
+  EXPECT_EQ(Dump("", channel), "");
   EXPECT_EQ(recorder.Codes(/*skipPolling=*/false), std::vector<int32_t>{CB_QUERY_STOP});
 }
 
 TEST_F(ScannerTest, StopAnswerEndsTheTokenStreamBeforeTheNextToken) {
   Recorder recorder;
   recorder.stopAfterQueries = 2;
-  CRepairer repairer(&Recorder::Callback, &recorder);
-  EXPECT_EQ(Dump("1 2 3 4", &repairer), "0: INTEGER: 1\n2: INTEGER: 2");
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
+  EXPECT_EQ(Dump("1 2 3 4", channel), "0: INTEGER: 1\n2: INTEGER: 2");
   CTokenValue value{};
   EXPECT_EQ(m_pScanner->NextToken(value), TOKEN_END);
   // The stop is final: no further query, and no percentage after the stop.

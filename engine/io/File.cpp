@@ -140,6 +140,12 @@ uint64_t CFile::GetLength() const {
   return static_cast<uint64_t>(st.st_size);
 }
 
+CFileStamp CFile::GetStamp() const {
+  struct stat st {};
+  if (::fstat(m_hFile, &st) != 0) ThrowErrno(errno);
+  return {static_cast<uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
 void CFile::ThrowErrno(int nErrno) const {
   throw CFileException(CFileException::CauseFromErrno(nErrno), m_strFileName, nErrno);
 }

@@ -12,6 +12,15 @@
 
 namespace quillon {
 
+// What tells one state of a file's contents from another: its length and
+// its modification time.
+struct CFileStamp {
+  uint64_t nLength = 0;
+  int64_t nModifiedSeconds = 0;
+  int64_t nModifiedNanoseconds = 0;
+  friend bool operator==(const CFileStamp&, const CFileStamp&) = default;
+};
+
 class CFile {
  public:
   enum OpenFlags : unsigned {
@@ -48,6 +57,8 @@ class CFile {
   virtual void Flush();
   virtual void Close();
   virtual uint64_t GetLength() const;
+  // Throws CFileException when the system cannot tell.
+  CFileStamp GetStamp() const;
 
   bool IsOpen() const { return m_hFile >= 0; }
   const std::u16string& GetFilePath() const { return m_strFileName; }

@@ -35,6 +35,10 @@ inline constexpr size_t kInputEndMarkBytes = 2;         // room behind the capac
 // that a huge token cannot ask for twice the memory it needs.
 inline constexpr size_t kInputDoublingLimit = 0x7FFFFFFF / 2;
 
+// While the scanner skips white space, comments and junk, it asks whether to
+// stop and reports progress at least once per this many bytes.
+inline constexpr uint64_t kPollInterval = 64 * 1024;
+
 // The object grammar's stack: top level takes three entries, each array
 // level two and each dictionary level three, so 10000 allows nesting some
 // 3000 levels deep; deeper objects are dropped.
@@ -47,6 +51,12 @@ inline constexpr int kParserMaxDepth = 10000;
 inline constexpr size_t kMaxInflateFactor = 64;
 inline constexpr size_t kInflateAllowance = size_t{16} << 20;  // 16 MiB
 inline constexpr size_t kInflateOutputChunk = 65536;           // output room offered per inflate call
+
+// Stream data longer than this stays in the source file and is copied into
+// the output when the stream is written, so that memory does not grow with
+// the size of the document's images and pages.
+inline constexpr size_t kMaxStreamDataInMemory = 64 * 1024;
+inline constexpr size_t kSourceCopyChunk = 1024 * 1024;  // bytes read from the source per copy step
 
 // Writing.
 inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the output file at a time

@@ -8,6 +8,7 @@
 
 #include "io/File.h"
 #include "io/Limits.h"
+#include "io/SourceSnapshot.h"
 #include "model/ObjectMap.h"
 #include "model/PdfNames.h"
 
@@ -179,11 +180,20 @@ CPDFPageTree::CPDFPageTree() {
 CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, std::unique_ptr<CPDFByteArray> pData)
     : CPDFObject(PDF_STREAM), m_pDict(std::move(pDict)), m_pData(std::move(pData)) {}
 
+CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range)
+    : CPDFObject(PDF_STREAM), m_pDict(std::move(pDict)), m_range(range) {}
+
+uint64_t CPDFStream::GetDataLength() const { return m_pData != nullptr ? m_pData->size() : m_range.nLength; }
+
 void CPDFStream::Write(CFile& out) const {
-  if (m_pDict == nullptr || m_pData == nullptr) return;
+  if (m_pDict == nullptr || (m_pData == nullptr && m_range.pSource == nullptr)) return;
   m_pDict->Write(out);
   WriteLiteral(out, "stream");
-  if (!m_pData->empty()) out.Write(m_pData->data(), m_pData->size());
+  if (m_pData != nullptr) {
+    if (!m_pData->empty()) out.Write(m_pData->data(), m_pData->size());
+  } else {
+    m_range.pSource->CopyRange(m_range.nOffset, m_range.nLength, out);
+  }
   WriteLiteral(out, "endstream\r\n");
 }
 

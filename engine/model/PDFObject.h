@@ -25,6 +25,7 @@ namespace quillon {
 
 class CFile;
 class CPDFObjectMap;
+class CSourceSnapshot;
 class CPDFBasicObject;
 class CPDFInteger;
 class CPDFArray;
@@ -174,14 +175,28 @@ class CPDFPageTree : public CPDFDict {
   CPDFPageTree();
 };
 
+// Stream data that stays in the source file: nLength bytes from nOffset on,
+// copied into the output when the stream is written.
+struct CSourceRange {
+  const CSourceSnapshot* pSource = nullptr;  // not owned
+  uint64_t nOffset = 0;
+  uint64_t nLength = 0;
+};
+
 class CPDFStream : public CPDFObject {
  public:
-  // Either may be null; then nothing is written.
+  // Data in memory. Either may be null; then nothing is written.
   CPDFStream(std::unique_ptr<CPDFDict> pDict, std::unique_ptr<CPDFByteArray> pData);
+  // Data that stays in the source file.
+  CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range);
   void Write(CFile& out) const override;
 
+  // The length of the data, wherever it is.
+  uint64_t GetDataLength() const;
+
   std::unique_ptr<CPDFDict> m_pDict;
-  std::unique_ptr<CPDFByteArray> m_pData;
+  std::unique_ptr<CPDFByteArray> m_pData;  // null when the data stays in the source
+  CSourceRange m_range;                    // pSource set when the data stays in the source
 };
 
 class CPDFIndirectRef : public CPDFObject {

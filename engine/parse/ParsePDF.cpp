@@ -1,8 +1,11 @@
 #include "parse/ParsePDF.h"
 
+#include <memory>
+
 #include "io/FileEx.h"
 #include "io/Messages.h"
 #include "io/RepairChannel.h"
+#include "io/SourceSnapshot.h"
 #include "model/PDFFile.h"
 #include "parse/Grammar.h"
 #include "parse/Scanner.h"
@@ -15,6 +18,7 @@ int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
   file.m_objects.RemoveAll();
   try {
     const uint64_t nLength = source.GetLength();
+    file.m_pSource = std::make_unique<CSourceSnapshot>(source);
     source.Seek(0, CFile::begin);
     CScanner scanner(source, nLength, file, channel, allocator);
     ParseObjects(scanner, file);

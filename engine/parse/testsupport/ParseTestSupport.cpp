@@ -60,12 +60,9 @@ std::string TakeTokenValue(int nToken, CTokenValue& value) {
       return std::to_string(pRef->m_nNum) + " " + std::to_string(pRef->m_nGen);
     }
     case TOKEN_LITSTR_BYTES:
-    case TOKEN_HEXSTR_BYTES: {
-      std::unique_ptr<CPDFByteArray> pBytes(value.pBytes);
-      return Escape(*pBytes);
-    }
+    case TOKEN_HEXSTR_BYTES:
     case TOKEN_STREAM_BYTE:
-      return EscapeBytes(&value.nByte, 1);
+      return EscapeBytes(value.run.pBytes, value.run.nLength);
     case TOKEN_OBJ:
       return std::to_string(value.pair.nNum) + " " + std::to_string(value.pair.nGen);
   }

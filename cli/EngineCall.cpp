@@ -14,14 +14,18 @@ struct CallState {
   RepairObserver& observer;
   RepairOutcome& outcome;
   bool logSeen = false;
+  int lastPercent = -1;  // the engine repeats a percentage many times; the display takes each once
 };
 
 int32_t OnEngineMessage(int32_t code, const void* data, void* user) {
   auto& state = *static_cast<CallState*>(user);
   switch (code) {
-    case CB_PROGRESS:
-      state.observer.OnProgress(*static_cast<const uint8_t*>(data));
+    case CB_PROGRESS: {
+      const uint8_t percent = *static_cast<const uint8_t*>(data);
+      if (percent != state.lastPercent) state.observer.OnProgress(percent);
+      state.lastPercent = percent;
       break;
+    }
     case CB_QUERY_STOP:
       return state.observer.ShouldStop() ? 1 : 0;
     case CB_LOG:

@@ -27,6 +27,11 @@ inline constexpr uint64_t kMaxObjectNumber = 4294967295;  // the largest object 
 inline constexpr uint32_t kObjectMapBuckets = 199999;  // sized for files of hundreds of thousands of objects
 inline constexpr uint32_t kTextHashBuckets = 17;       // every dictionary and the type map
 
+// The blocks that small objects are carved from (model/ObjectMemory.h): large
+// enough that a repair of a million objects asks the system for some
+// hundreds of them, small enough to waste little on a small document.
+inline constexpr size_t kObjectPoolBlock = 256 * 1024;
+
 // The scanner's input buffer.
 inline constexpr size_t kInputInitialCapacity = 16384;  // bytes of the first buffer
 inline constexpr size_t kInputMaxRead = 8192;           // most bytes asked of the source per read

@@ -20,6 +20,7 @@
 
 #include "model/ObjectArray.h"
 #include "model/ObjectDict.h"
+#include "model/ObjectMemory.h"
 
 namespace quillon {
 
@@ -66,7 +67,7 @@ inline constexpr uint64_t MakeObjectKey(CNumberPair pair) { return (uint64_t{pai
 // Creation serial of the next object; set to 1 at the start of every repair.
 extern uint64_t g_nObjectSerial;
 
-class CPDFObject {
+class CPDFObject : public CPooled {
  public:
   CPDFObject(const CPDFObject&) = delete;
   CPDFObject& operator=(const CPDFObject&) = delete;
@@ -101,10 +102,10 @@ class CPDFObject {
   explicit CPDFObject(int32_t nType);
 };
 
-// Byte runs handed from the scanner to the parser, and a stream's data.
-class CPDFByteArray : public std::vector<uint8_t> {
+// A stream's data in memory.
+class CPDFByteArray : public CPooledBytes, public CPooled {
  public:
-  using std::vector<uint8_t>::vector;
+  using CPooledBytes::CPooledBytes;
 };
 
 // Booleans, reals, strings, names and null: the source bytes verbatim.
@@ -118,8 +119,10 @@ class CPDFBasicObject : public CPDFObject {
 
   // The bytes up to the first NUL, as keys and type names take them.
   std::string_view GetKeyText() const;
+  // Whether GetKeyText() is exactly text.
+  bool KeyTextIs(std::string_view text) const;
 
-  std::vector<uint8_t> m_data;
+  CPooledBytes m_data;
 };
 
 class CPDFInteger : public CPDFObject {
@@ -165,8 +168,18 @@ class CPDFDict : public CPDFObject {
   // The "/Type" value's bytes up to the first NUL when it is a name, else
   // empty; valid while the entry stays.
   std::string_view GetTypeName() const;
+  // The "/Type" value when it is a name, else null.
+  const CPDFBasicObject* GetTypeValue() const;
 
+  // The entries, in their order; they change only through SetEntry.
+  const CPDFObjectDict& GetEntries() const { return m_entries; }
+
+ private:
   CPDFObjectDict m_entries;
+  // GetTypeValue's answer once asked, until "/Type" is set again: rebuilding
+  // the page tree asks every node for its type over and over.
+  mutable const CPDFBasicObject* m_pTypeValue = nullptr;
+  mutable bool m_bTypeValueKnown = false;
 };
 
 // A page-tree node: "/Type" "/Pages", "/Kids" [] and "/Count" 0 at creation.

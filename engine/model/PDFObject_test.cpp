@@ -93,7 +93,7 @@ TEST(PDFObjectWrite, DictionaryOmitsEmptyKeysAndNullValues) {
   dict.SetEntry("/A", ArrayOf(std::make_unique<CPDFInteger>(2)));
   // A key is written up to its first NUL.
   dict.SetEntry(std::string_view("/Z\0B", 4), std::make_unique<CPDFInteger>(3));
-  EXPECT_EQ(dict.m_entries.GetCount(), 4u);
+  EXPECT_EQ(dict.GetEntries().GetCount(), 4u);
   EXPECT_EQ(Written(dict), "<<\r\n/A\t[\r\n2\r\n]\r\n/Z\t3\r\n>>\r\n");
 }
 
@@ -118,7 +118,7 @@ TEST(PDFDict, SetEntryOnPresentKeyReplacesAndMovesToFront) {
   dict.SetEntry("/CreationDate", std::make_unique<CPDFInteger>(2));
   dict.SetEntry("/Creator", std::make_unique<CPDFInteger>(3));
   EXPECT_TRUE(bOldDeleted);
-  EXPECT_EQ(dict.m_entries.GetCount(), 2u);
+  EXPECT_EQ(dict.GetEntries().GetCount(), 2u);
   EXPECT_EQ(Written(dict), "<<\r\n/Creator\t3\r\n/CreationDate\t2\r\n>>\r\n");
 }
 

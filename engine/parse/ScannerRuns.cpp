@@ -14,17 +14,13 @@ namespace {
 
 constexpr std::string_view kEndStream = "endstream";
 
-// A byte class as a table, built once from its predicate.
+// A byte class as a table, built from its predicate when the library loads.
 using CByteTable = std::array<bool, 256>;
 
-template <bool (*Predicate)(uint8_t)>
-const CByteTable& TableOf() {
-  static const CByteTable table = [] {
-    CByteTable bytes{};
-    for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = Predicate(static_cast<uint8_t>(n));
-    return bytes;
-  }();
-  return table;
+CByteTable TableOf(bool (*pfnPredicate)(uint8_t)) {
+  CByteTable bytes{};
+  for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = pfnPredicate(static_cast<uint8_t>(n));
+  return bytes;
 }
 
 // The bytes that end a run of a literal string: the parentheses that change
@@ -37,6 +33,11 @@ bool InLiteralRun(uint8_t nByte) { return !EndsLiteralRun(nByte); }
 bool InHexRun(uint8_t nByte) { return IsHexDigit(nByte) || IsWhiteSpace(nByte); }
 
 bool InCommentRun(uint8_t nByte) { return nByte != '\r' && nByte != '\n'; }
+
+const CByteTable kWhiteRun = TableOf(&IsWhiteSpace);
+const CByteTable kCommentRun = TableOf(&InCommentRun);
+const CByteTable kLiteralRun = TableOf(&InLiteralRun);
+const CByteTable kHexRun = TableOf(&InHexRun);
 
 // The end of the run of bytes in the class from p on, at most pLimit.
 uint8_t* RunEnd(uint8_t* p, const uint8_t* pLimit, const CByteTable& inRun) {
@@ -53,18 +54,17 @@ int CScanner::MatchRun(CTokenValue& value) {
     case COMMENT: {
       // No token starts with white space, and a comment's text up to its
       // line end is no token: both are skipped whole.
-      uint8_t* pEnd = RunEnd(p, m_input.m_pLimit,
-                             m_condition == INITIAL ? TableOf<IsWhiteSpace>() : TableOf<InCommentRun>());
+      uint8_t* pEnd = RunEnd(p, m_input.m_pLimit, m_condition == INITIAL ? kWhiteRun : kCommentRun);
       if (pEnd == p) return 0;
       m_input.m_pCursor = pEnd;
       return kSkipped;
     }
     case LITSTR: {
-      uint8_t* pEnd = RunEnd(p, m_input.m_pLimit, TableOf<InLiteralRun>());
+      uint8_t* pEnd = RunEnd(p, m_input.m_pLimit, kLiteralRun);
       return pEnd == p ? 0 : MakeRun(value, TOKEN_LITSTR_BYTES, pEnd);
     }
     case HEXSTR: {
-      uint8_t* pEnd = RunEnd(p, m_input.m_pLimit, TableOf<InHexRun>());
+      uint8_t* pEnd = RunEnd(p, m_input.m_pLimit, kHexRun);
       return pEnd == p ? 0 : MakeRun(value, TOKEN_HEXSTR_BYTES, pEnd);
     }
     case STREAMDATA:

@@ -149,8 +149,8 @@ TEST(StreamData, StringsAcrossReadsKeepEveryByte) {
   const CPDFArray* pArray = file.m_objects.Lookup(1, 0)->GetLast()->AsArray();
   ASSERT_NE(pArray, nullptr);
   ASSERT_EQ(pArray->m_elements.GetCount(), 2u);
-  const std::vector<uint8_t>& gotLiteral = pArray->m_elements.GetAt(0)->AsBasic()->m_data;
-  const std::vector<uint8_t>& gotHex = pArray->m_elements.GetAt(1)->AsBasic()->m_data;
+  const CPooledBytes& gotLiteral = pArray->m_elements.GetAt(0)->AsBasic()->m_data;
+  const CPooledBytes& gotHex = pArray->m_elements.GetAt(1)->AsBasic()->m_data;
   EXPECT_TRUE(std::string(gotLiteral.begin(), gotLiteral.end()) == literal);
   EXPECT_TRUE(std::string(gotHex.begin(), gotHex.end()) == hex);
 }

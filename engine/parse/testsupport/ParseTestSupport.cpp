@@ -39,7 +39,7 @@ static_assert(std::size(kTokenNames) == TOKEN_ENDOBJ - TOKEN_BOOLEAN + 1);
 
 const char* TokenName(int nToken) { return kTokenNames[nToken - TOKEN_BOOLEAN]; }
 
-std::string Escape(const std::vector<uint8_t>& bytes) { return EscapeBytes(bytes.data(), bytes.size()); }
+std::string Escape(const CPooledBytes& bytes) { return EscapeBytes(bytes.data(), bytes.size()); }
 
 // The value of one token as dump text; takes the value over and deletes it.
 std::string TakeTokenValue(int nToken, CTokenValue& value) {
@@ -127,7 +127,7 @@ std::string DescribeObject(const CPDFObject* pObject) {
     }
     case PDF_DICT: {
       std::string out = "<<";
-      pObject->AsDict()->m_entries.ForEach([&](std::string_view key, const CPDFObject* pValue) {
+      pObject->AsDict()->GetEntries().ForEach([&](std::string_view key, const CPDFObject* pValue) {
         out += " " + std::string(key) + " " + DescribeObject(pValue);
       });
       return out + " >>";

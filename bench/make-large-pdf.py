@@ -2,6 +2,7 @@
 """Writes large, valid PDF files for measuring repairs.
 
   make-large-pdf.py streams OUT [MEGABYTES]   pages whose content streams hold most of the bytes
+  make-large-pdf.py noxref OUT [MEGABYTES]    the same without cross-reference table and trailer
   make-large-pdf.py objects OUT [COUNT]       COUNT small dictionaries besides one page
   make-large-pdf.py pages OUT [COUNT]         a flat page tree of COUNT pages
 """
@@ -37,7 +38,7 @@ def page(num, parent, contents):
     return b"<< /Type /Page /Parent %d 0 R /MediaBox [0 0 612 792] /Contents %d 0 R >>" % (parent, contents)
 
 
-def streams(path, megabytes):
+def streams(path, megabytes, with_xref=True):
     w = Writer(path)
     pages = max(1, megabytes)
     chunk = (b"BT /F1 12 Tf 72 712 Td (Quillon benchmark line) Tj ET\n" * 20000)[: 1 << 20]
@@ -49,7 +50,10 @@ def streams(path, megabytes):
         kids.append(pnum)
     w.obj(2, b"<< /Type /Pages /Kids [%s] /Count %d >>" % (b" ".join(b"%d 0 R" % k for k in kids), len(kids)))
     w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
-    w.finish(1)
+    if with_xref:
+        w.finish(1)
+    else:
+        w.out.close()
 
 
 def objects(path, count):
@@ -79,5 +83,6 @@ if __name__ == "__main__":
     kind, out = sys.argv[1], sys.argv[2]
     n = int(sys.argv[3]) if len(sys.argv) > 3 else None
     {"streams": lambda: streams(out, n or 200),
+     "noxref": lambda: streams(out, n or 100, with_xref=False),
      "objects": lambda: objects(out, n or 200000),
      "pages": lambda: pages(out, n or 50000)}[kind]()

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 #include "pathname/PathName.h"
+#include "placement/Copy.h"
 
 namespace quillon::placement {
 
@@ -16,10 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kCopyBufferSize = 1 << 16;  // bytes moved per read and write
-constexpr mode_t kNewFileMode = 0666;        // before the umask, as for any created file
-constexpr mode_t kPermissionBits = 0777;     // what carries over from a replaced file
-constexpr int kMaxLinkHops = 40;             // the system's own limit (ELOOP)
+constexpr mode_t kNewFileMode = 0666;     // before the umask, as for any created file
+constexpr mode_t kPermissionBits = 0777;  // what carries over from a replaced file
+constexpr int kMaxLinkHops = 40;          // the system's own limit (ELOOP)
 
 std::string Quoted(const fs::path& path) { return "'" + pathname::DisplayBytes(path.native()) + "'"; }
 
@@ -41,29 +40,6 @@ class Descriptor {
  private:
   int m_fd;
 };
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Copies everything from `in` to `out`; the reason of a failure, else empty.
-std::string CopyContents(int in, const fs::path& from, int out, const fs::path& folder) {
-  std::array<char, kCopyBufferSize> buffer;
-  for (;;) {
-    ssize_t got = ::read(in, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Reason("cannot read", from);
-    if (got == 0) return {};
-    if (!WriteAll(out, buffer.data(), static_cast<size_t>(got))) return Reason("cannot write in", folder);
-  }
-}
 
 // `to` with the symbolic links of its last component followed to their end.
 std::optional<fs::path> FollowLinks(fs::path to, std::string& error) {
@@ -146,7 +122,7 @@ std::string Placement::Commit(const fs::path& from) {
   std::string error = Unreplaceable(m_to, m_target);
   const fs::path folder = FolderOf(m_target);
   const int out = m_temp.Descriptor();
-  if (error.empty()) error = CopyContents(in.get(), from, out, folder);
+  if (error.empty()) error = CopyContents(in.get(), Quoted(from), out, "a new file in " + Quoted(folder));
   if (error.empty() && ::fchmod(out, ModeFor(m_target)) != 0)
     error = Reason("cannot set permissions in", folder);
   if (error.empty() && ::fsync(out) != 0) error = Reason("cannot write in", folder);

@@ -47,9 +47,25 @@ TempFile::TempFile(TempFile&& other) noexcept
   other.m_name.clear();
 }
 
-TempFile::~TempFile() {
+TempFile& TempFile::operator=(TempFile&& other) noexcept {
+  if (this == &other) return *this;
+  Discard();
+  m_fd = other.m_fd;
+  m_folder = std::move(other.m_folder);
+  m_name = std::move(other.m_name);
+  m_linked = other.m_linked;
+  other.m_fd = -1;
+  other.m_name.clear();
+  return *this;
+}
+
+TempFile::~TempFile() { Discard(); }
+
+void TempFile::Discard() {
   if (m_fd >= 0) ::close(m_fd);
   if (!m_linked && !m_name.empty()) ::unlink(m_name.c_str());
+  m_fd = -1;
+  m_name.clear();
 }
 
 std::optional<TempFile> TempFile::Create(const fs::path& folder, std::string& error) {

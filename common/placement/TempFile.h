@@ -18,7 +18,7 @@ class TempFile {
   static std::optional<TempFile> Create(const std::filesystem::path& folder, std::string& error);
 
   TempFile(TempFile&& other) noexcept;
-  TempFile& operator=(TempFile&&) = delete;
+  TempFile& operator=(TempFile&& other) noexcept;
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
   // Closes the file; a named one that was not linked into place is deleted.
@@ -38,6 +38,7 @@ class TempFile {
 
  private:
   TempFile(int fd, std::filesystem::path folder, std::filesystem::path name);
+  void Discard();
 
   int m_fd;
   std::filesystem::path m_folder;

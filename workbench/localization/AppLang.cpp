@@ -21,7 +21,7 @@ struct TLangRow {
 };
 
 constexpr TLangRow kLangRows[] = {
-#include "localization/LangTable.inc"
+#include "languages/LangTable.inc"
 };
 
 // Room for an ICU locale id or display name.

@@ -9,19 +9,10 @@
 #include <unicode/uloc.h>
 
 #include "LocaleResolver.h"
+#include "languages/Languages.h"
 
 namespace quillon::cli {
 namespace {
-
-struct LangRow {
-  uint16_t id;
-  const char* code;
-  const char* urlPrefix;
-};
-
-constexpr LangRow kLangRows[] = {
-#include "languages/LangTable.inc"
-};
 
 // ICU keeps caches for the life of the process; a leak checker would count them.
 class IcuRelease : public ::testing::Environment {
@@ -63,7 +54,7 @@ TEST(LanguageIdFromLocale, CommonLocales) {
 
 // Each of the 95 languages is reached from ICU's own locale for its id.
 TEST(LanguageIdFromLocale, ReachesEveryLanguage) {
-  for (const LangRow& row : kLangRows) {
+  for (const languages::LanguageRow& row : languages::kLanguages) {
     SCOPED_TRACE(row.code);
     char locale[157] = {};
     UErrorCode status = U_ZERO_ERROR;

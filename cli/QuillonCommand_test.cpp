@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderEntries.h"
 #include "PdfTools.h"
 #include "Process.h"
 #include "SampleDocument.h"
@@ -186,14 +187,6 @@ TEST_F(QuillonCommand, CtrlCStopsTheRepairAndCleansUp) {
   EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
   EXPECT_NE(r.err.find("stopped; 'large_fixed.pdf' was not written"), std::string::npos) << r.err;
   EXPECT_EQ(ReadFile(m_docs / "large_fixed.pdf"), "the previous result");
-}
-
-// The names in a folder, hidden ones included.
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 mode_t Mode(const fs::path& path) {

@@ -6,19 +6,14 @@
 #include <array>
 #include <set>
 
+#include "languages/Languages.h"
+
 namespace quillon::cli::tools {
 
 namespace {
 
-struct LangRow {
-  uint16_t id;
-  const char* code;
-  const char* urlPrefix;
-};
-
-constexpr LangRow kLangRows[] = {
-#include "languages/LangTable.inc"
-};
+using languages::kLanguages;
+using languages::LanguageRow;
 
 constexpr uint16_t kEnglishUs = 1033;
 constexpr uint16_t kPrimaryLanguageMask = 0x03FF;  // low 10 bits of a language id
@@ -56,7 +51,7 @@ Writing WritingOf(uint32_t langId) {
 template <typename Same>
 uint16_t FirstFitting(const Writing& wanted, Same same) {
   uint16_t first = 0;
-  for (const LangRow& row : kLangRows) {
+  for (const LanguageRow& row : kLanguages) {
     if (!same(row)) continue;
     if (WritingOf(row.id).script == wanted.script) return row.id;
     if (first == 0) first = row.id;
@@ -69,15 +64,15 @@ uint16_t FirstFitting(const Writing& wanted, Same same) {
 uint16_t ResolveLanguageId(const std::string& locale) {
   const uint32_t langId = uloc_getLCID(locale.c_str());
   if (langId == 0) return 0;
-  for (const LangRow& row : kLangRows) {
+  for (const LanguageRow& row : kLanguages) {
     if (row.id == langId) return row.id;
   }
   const Writing wanted = WritingOf(langId);
-  uint16_t id = FirstFitting(wanted, [&](const LangRow& row) {
+  uint16_t id = FirstFitting(wanted, [&](const LanguageRow& row) {
     return !wanted.language.empty() && WritingOf(row.id).language == wanted.language;
   });
   if (id == 0)
-    id = FirstFitting(wanted, [&](const LangRow& row) {
+    id = FirstFitting(wanted, [&](const LanguageRow& row) {
       return (row.id & kPrimaryLanguageMask) == (langId & kPrimaryLanguageMask);
     });
   return id != 0 ? id : kEnglishUs;

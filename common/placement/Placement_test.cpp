@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderEntries.h"
 #include "TestSupport.h"
 
 namespace quillon::placement {
 namespace {
 
 namespace fs = std::filesystem;
+using quillon::testing::Entries;
 using quillon::testing::ReadFile;
 using quillon::testing::TempDir;
 using quillon::testing::WriteFile;
-
-// The names in a folder, for spotting a temporary file left behind.
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 mode_t Mode(const fs::path& path) {
   struct stat st {};

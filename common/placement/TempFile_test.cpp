@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderEntries.h"
 #include "TestSupport.h"
 #include "placement/Placement.h"
 
@@ -15,11 +16,10 @@ namespace quillon::placement {
 namespace {
 
 namespace fs = std::filesystem;
+using quillon::testing::Entries;
 using quillon::testing::ReadFile;
 using quillon::testing::TempDir;
 using quillon::testing::WriteFile;
-
-bool IsEmpty(const fs::path& folder) { return fs::is_empty(folder); }
 
 TEST(TempFile, IsReadableByItsOpenNameAndGoneWhenDropped) {
   TempDir dir;
@@ -33,7 +33,7 @@ TEST(TempFile, IsReadableByItsOpenNameAndGoneWhenDropped) {
       EXPECT_EQ(temp->HiddenName().filename().string().rfind(".quillon-", 0), 0u);
     }
   }
-  EXPECT_TRUE(IsEmpty(dir.path()));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 
   std::string error;
   EXPECT_FALSE(TempFile::Create(dir / "missing", error));
@@ -53,7 +53,7 @@ TEST(TempFile, LinkCreatesOrReplacesAName) {
   }
   EXPECT_EQ(ReadFile(dir / "new.pdf"), "made");
   EXPECT_EQ(ReadFile(dir / "old.pdf"), "made");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"new.pdf", "old.pdf"}));
 }
 
 // A SIGKILL in the middle of a copy: the file without a name goes with the
@@ -90,7 +90,7 @@ TEST(TempFile, AKillDuringPlacementLeavesNothingBehind) {
   ::close(writer);
   EXPECT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ReadFile(dir / "out.pdf"), "the previous result");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"out.pdf"});
 }
 
 }  // namespace

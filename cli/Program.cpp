@@ -44,8 +44,6 @@ int RepairOne(const Options& options, const std::string& source) {
       console.Error(report.reason);
       return kExitUsage;
     case RepairResult::kStopped:
-      console.Error("stopped" + notWritten);
-      return kExitFailed;
     case RepairResult::kFailed:
       break;
   }

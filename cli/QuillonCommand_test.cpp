@@ -1,5 +1,6 @@
 // The quillon program as a user runs it: exit status, where the repaired
 // document lands, what is refused, and that the engine's file never stays.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -431,6 +432,55 @@ TEST_F(QuillonCommand, CtrlCStopsAParallelRun) {
   EXPECT_NE(r.err.find("stopped after"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("3 files: 0 repaired, "), std::string::npos) << r.out;
   EXPECT_TRUE(fs::is_empty(m_docs / "out")) << "no partial destination, no hidden file";
+}
+
+// Killed outright, the batch cannot pass the stop on; its repairs hear of it
+// from the system and still clean up after themselves.
+TEST_F(QuillonCommand, AKilledParallelRunStopsItsRepairs) {
+  for (const char* name : {"l1.pdf", "l2.pdf"})
+    WriteFile(m_docs / name, MakeLargeDocument(kLargeDocumentFillers));
+  fs::create_directory(m_docs / "out");
+  Process quillon(Command({"-j", "2", "l1.pdf", "l2.pdf", "-o", "out"}), Environment(), m_docs.path());
+  for (int i = 0; i < 500 && fs::is_empty(m_tmp.path()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(fs::is_empty(m_tmp.path()));
+  quillon.Signal(SIGKILL);
+  quillon.Finish();
+  for (int i = 0; i < 500 && !fs::is_empty(m_tmp.path()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::is_empty(m_docs / "out"));
+}
+
+// True once some process has a file open in `folder`: a file without a name
+// shows in /proc as the folder's path followed by "(deleted)".
+bool SomeoneHasAFileIn(const fs::path& folder) {
+  std::error_code ec;
+  for (const fs::directory_entry& process : fs::directory_iterator("/proc", ec)) {
+    for (const fs::directory_entry& fd : fs::directory_iterator(process.path() / "fd", ec)) {
+      if (fs::read_symlink(fd.path(), ec).string().starts_with(folder.string() + "/")) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(QuillonCommand, CtrlCWhileWaitingForStandardInput) {
+  TempDir pipes;
+  const fs::path fifo = pipes / "input";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int writer = ::open(fifo.c_str(), O_RDWR);  // a writer that never writes
+  Process quillon({"/bin/bash", "-c", "exec \"$Q\" - -o out.pdf < \"$1\"", "bash", fifo.string()},
+                  {"TMPDIR=" + m_tmp.path().string(), "LC_ALL=C", std::string("Q=") + QUILLON_COMMAND},
+                  m_docs.path());
+  // The program waits once its private copy of standard input is open.
+  for (int i = 0; i < 500 && !SomeoneHasAFileIn(m_tmp.path()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  quillon.Signal(SIGINT);
+  ProcessResult r = quillon.Finish();
+  ::close(writer);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("stopped while reading standard input; 'out.pdf' was not written"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(Entries(m_docs.path()), std::vector<std::string>{});
 }
 
 TEST_F(QuillonCommand, BundledOptionsPrefixesAndTheMessagesOfGnuTools) {

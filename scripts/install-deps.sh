@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [engine|all]   (default: all)
+# Usage: scripts/install-deps.sh [engine|all|bench]   (default: all)
+#   bench: the peers and tools the benchmarks in bench/ measure beside quillon
 set -euo pipefail
 
 scope=${1:-all}
@@ -14,10 +15,14 @@ engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev
 workbench_pkgs=(qt6-base-dev libsodium-dev xvfb xauth appstream dpkg-dev
                 fonts-noto-core fonts-wqy-microhei)
 
+# Measured beside quillon by the benchmarks; never needed by a test.
+bench_pkgs=(mupdf-tools ghostscript time)
+
 pkgs=("${engine_pkgs[@]}")
-if [ "$scope" = all ]; then
-  pkgs+=("${workbench_pkgs[@]}")
-fi
+case "$scope" in
+  all) pkgs+=("${workbench_pkgs[@]}") ;;
+  bench) pkgs+=("${bench_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

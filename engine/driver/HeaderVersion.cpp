@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "io/File.h"
+#include "io/Limits.h"
 #include "io/Text.h"
 
 namespace quillon {
@@ -30,7 +31,7 @@ std::u16string ReadHeaderVersion(CFile& source) {
   source.Seek(0, CFile::begin);
   // The trimmed line, kept only while it can still be a valid header: blank
   // runs are held back until a later byte shows they are not trailing.
-  constexpr size_t kMaxLine = kHeaderMark.size() + kMaxHeaderVersion;
+  constexpr size_t kMaxLine = kHeaderMark.size() + limits::kMaxHeaderVersion;
   std::string strLine;
   std::string strPendingBlanks;
   bool bTooLong = false;

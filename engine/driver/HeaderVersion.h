@@ -7,12 +7,9 @@ namespace quillon {
 
 class CFile;
 
-// Longest version text taken from a header; a longer one is damage.
-inline constexpr size_t kMaxHeaderVersion = 32;
-
 // The text after "%PDF-" (any letter case) on the first line, trimmed of
 // white space; empty when the line is no header, or when the text is longer
-// than kMaxHeaderVersion or holds a byte outside printable ASCII - a damaged
+// than limits::kMaxHeaderVersion or holds a byte outside printable ASCII - a damaged
 // first line must not become the header of the repaired file.
 std::u16string ReadHeaderVersion(CFile& source);
 

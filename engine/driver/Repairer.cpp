@@ -1,12 +1,10 @@
 #include "driver/Repairer.h"
 
-#include <cstring>
-#include <new>
-
 #include "driver/HeaderVersion.h"
 #include "driver/TempFileName.h"
 #include "io/Exceptions.h"
 #include "io/FileEx.h"
+#include "io/Messages.h"
 #include "io/Text.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
@@ -32,7 +30,8 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
   CFileEx source;
   CFile output;
   CFileException error;
-  CPDFFile file(this);
+  CPDFFile file;
+  const CRepairChannel& channel = m_channel;
 
   if (pOptions != nullptr) {
     g_wLangId = pOptions->langId;
@@ -41,46 +40,40 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
         nIndex <= kHighestVersionIndex ? u"1." + Utf8ToUtf16(std::to_string(nIndex)) : std::u16string(u"1.4");
   }
 
-  SendProgress(0);
+  channel.SendProgress(0);
   int32_t nResult = 0;
   try {
-    SendText(CB_STARTED, strSource);
+    channel.SendText(CB_STARTED, strSource);
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyWrite, &error)) {
       std::u16string strText =
           error.m_cause == CFileException::sharingViolation
               ? FormatTemplate(LoadMessage(IDS_SHARE_VIOLATION), BareFileName(error.m_strFileName))
               : FormatExceptionMessage(error, IDS_CANNOT_OPEN_SOURCE);
-      SendText(CB_ERROR, strText);
-      SendText(CB_ALERT, strText);
+      channel.SendText(CB_ERROR, strText);
+      channel.SendText(CB_ALERT, strText);
     } else {
       std::u16string strOutput = MakeTempFileName(u"QLN", u".pdf");
       if (!output.Open(strOutput, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
-        SendText(CB_ERROR, FormatExceptionMessage(error, IDS_CANNOT_CREATE_FILE));
+        channel.SendText(CB_ERROR, FormatExceptionMessage(error, IDS_CANNOT_CREATE_FILE));
       } else {
         g_nObjectSerial = 1;
         std::u16string strVersion = ReadHeaderVersion(source);
         if (strVersion.empty()) strVersion = m_options.m_strVersion;
-        if (ParsePDF(source, file) > 0) {
-          CPDFDict* pCatalog = FindOrCreateCatalog(file);
+        if (ParsePDF(source, file, channel) > 0) {
+          CPDFDict* pCatalog = FindOrCreateCatalog(file, channel);
           CPDFDict* pInfo = CreateInfoDict(file);
-          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output);
+          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output, channel);
         }
         output.Close();
       }
-      SendText(CB_OUTPUT_FILE, strOutput);
+      channel.SendText(CB_OUTPUT_FILE, strOutput);
       source.Close();
     }
-  } catch (const CException& e) {
-    nResult = 0;
-    SendText(CB_ERROR, FormatExceptionMessage(e, IDS_GENERAL_ERROR));
-  } catch (const std::bad_alloc&) {
-    nResult = 0;
-    SendText(CB_ERROR, FormatExceptionMessage(CMemoryException(), IDS_GENERAL_ERROR));
   } catch (...) {
     nResult = 0;
-    SendMessageText(*this, CB_ERROR, IDS_UNKNOWN_ERROR);
+    channel.ReportCurrentException();
   }
-  SendProgress(100);
+  channel.SendProgress(100);
   return nResult;
 }
 

@@ -69,10 +69,10 @@ bool CFile::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExcept
   return true;
 }
 
-CFile* CFile::Duplicate() const {
+std::unique_ptr<CFile> CFile::Duplicate() const {
   int hCopy = ::fcntl(m_hFile, F_DUPFD_CLOEXEC, 0);
   if (hCopy < 0) ThrowErrno(errno);
-  auto* pCopy = new CFile;
+  auto pCopy = std::make_unique<CFile>();
   pCopy->m_hFile = hCopy;
   pCopy->m_strFileName = m_strFileName;
   return pCopy;
@@ -138,6 +138,12 @@ uint64_t CFile::GetLength() const {
   struct stat st {};
   if (::fstat(m_hFile, &st) != 0) ThrowErrno(errno);
   return static_cast<uint64_t>(st.st_size);
+}
+
+CFileStamp CFile::GetStamp() const {
+  struct stat st {};
+  if (::fstat(m_hFile, &st) != 0) ThrowErrno(errno);
+  return {static_cast<uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 void CFile::ThrowErrno(int nErrno) const {

@@ -5,11 +5,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "io/Exceptions.h"
 
 namespace quillon {
+
+// What tells one state of a file's contents from another: its length and
+// its modification time.
+struct CFileStamp {
+  uint64_t nLength = 0;
+  int64_t nModifiedSeconds = 0;
+  int64_t nModifiedNanoseconds = 0;
+  friend bool operator==(const CFileStamp&, const CFileStamp&) = default;
+};
 
 class CFile {
  public:
@@ -34,7 +44,7 @@ class CFile {
   virtual uint64_t GetPosition() const;
   // Fills pError (cause and path) and returns false on failure; never throws.
   virtual bool Open(const std::u16string& strPath, unsigned nOpenFlags, CFileException* pError);
-  virtual CFile* Duplicate() const;
+  virtual std::unique_ptr<CFile> Duplicate() const;
   virtual uint64_t Seek(int64_t nOffset, SeekPosition nFrom);
   virtual void SetLength(uint64_t nLength);
   // Returns the number of bytes read; 0 at the end of the file.
@@ -47,6 +57,8 @@ class CFile {
   virtual void Flush();
   virtual void Close();
   virtual uint64_t GetLength() const;
+  // Throws CFileException when the system cannot tell.
+  CFileStamp GetStamp() const;
 
   bool IsOpen() const { return m_hFile >= 0; }
   const std::u16string& GetFilePath() const { return m_strFileName; }

@@ -30,10 +30,10 @@ uint32_t BlockDeviceSectorSize(dev_t nDevice) {
 
 }  // namespace
 
-CFileEx::CFileEx() : m_pBlock(new uint8_t[2 * kHalfSize]) {
+CFileEx::CFileEx() : m_pBlock(std::make_unique<uint8_t[]>(2 * limits::kReadWindowSize)) {
   m_window[0].pData = m_pBlock.get();
-  m_window[1].pData = m_pBlock.get() + kHalfSize;
-  m_window[0].nCapacity = m_window[1].nCapacity = kHalfSize;
+  m_window[1].pData = m_pBlock.get() + limits::kReadWindowSize;
+  m_window[0].nCapacity = m_window[1].nCapacity = limits::kReadWindowSize;
 }
 
 CFileEx::~CFileEx() = default;
@@ -43,7 +43,7 @@ bool CFileEx::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExce
   m_window[0].nLength = m_window[1].nLength = 0;
   if (!CFile::Open(strPath, nOpenFlags, pError)) return false;
   uint32_t nSectorSize = QuerySectorSize();
-  m_nSectorSize = nSectorSize != 0 ? nSectorSize : kDefaultSectorSize;
+  m_nSectorSize = nSectorSize != 0 ? nSectorSize : limits::kDefaultSectorSize;
   return true;
 }
 
@@ -53,7 +53,7 @@ uint32_t CFileEx::QuerySectorSize() const {
   return BlockDeviceSectorSize(st.st_dev);
 }
 
-CFile* CFileEx::Duplicate() const { throw CNotSupportedException(); }
+std::unique_ptr<CFile> CFileEx::Duplicate() const { throw CNotSupportedException(); }
 void CFileEx::LockRange(uint64_t, uint64_t) { throw CNotSupportedException(); }
 void CFileEx::UnlockRange(uint64_t, uint64_t) { throw CNotSupportedException(); }
 
@@ -155,6 +155,13 @@ size_t CFileEx::ReadSectors(uint8_t* pTarget, size_t nCount) {
   if (nCount == 0) return 0;
   // Offsets the system cannot address count as the end of the file.
   if (m_nPosition > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return 0;
+
+  // A sound medium serves the whole request at once. Only a read that fails
+  // or comes back short is done again sector by sector, which gives the same
+  // bytes: what the system can read, zeros for the sectors it cannot, and the
+  // end of the file where it ends.
+  const ssize_t nWhole = SystemRead(pTarget, nCount, m_nPosition);
+  if (nWhole == static_cast<ssize_t>(nCount)) return nCount;
 
   uint64_t nOffset = m_nPosition;
   size_t nMisalign = static_cast<size_t>(nOffset % m_nSectorSize);

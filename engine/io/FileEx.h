@@ -1,9 +1,11 @@
 // CFileEx: the reader of a damaged source file.
 //
 // It keeps a logical position of its own, serves small reads from two
-// 4096-byte windows, reads the disk in whole sectors and turns every sector
-// that the system cannot read into zero bytes instead of failing, so a repair
-// goes on past a bad spot and every later byte keeps its position.
+// 4096-byte windows, and reads larger requests straight into the caller's
+// buffer. Where a read fails, the request is read again sector by sector and
+// every sector that the system cannot read turns into zero bytes instead of
+// a failure, so a repair goes on past a bad spot and every later byte keeps
+// its position.
 #pragma once
 
 #include <sys/types.h>
@@ -12,20 +14,18 @@
 #include <memory>
 
 #include "io/File.h"
+#include "io/Limits.h"
 
 namespace quillon {
 
 class CFileEx : public CFile {
  public:
-  static constexpr uint32_t kHalfSize = 4096;          // one window, and the unit of direct reads
-  static constexpr uint32_t kDefaultSectorSize = 512;  // when the volume does not tell
-
   CFileEx();
   ~CFileEx() override;
 
   uint64_t GetPosition() const override { return m_nPosition; }
   bool Open(const std::u16string& strPath, unsigned nOpenFlags, CFileException* pError) override;
-  CFile* Duplicate() const override;
+  std::unique_ptr<CFile> Duplicate() const override;
   uint64_t Seek(int64_t nOffset, SeekPosition nFrom) override;
   void SetLength(uint64_t nLength) override;
   size_t Read(void* pBuffer, size_t nCount) override;
@@ -61,8 +61,8 @@ class CFileEx : public CFile {
   uint64_t m_nPosition = 0;
   std::unique_ptr<uint8_t[]> m_pBlock;
   Window m_window[2];
-  uint32_t m_nHalfSize = kHalfSize;
-  uint32_t m_nSectorSize = kDefaultSectorSize;
+  uint32_t m_nHalfSize = limits::kReadWindowSize;
+  uint32_t m_nSectorSize = limits::kDefaultSectorSize;
 };
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "io/Exceptions.h"
+#include "io/Limits.h"
 #include "io/MessageTable.h"
 #include "io/Text.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr uint16_t kEnglishUS = 1033;
 constexpr uint16_t kPrimaryLanguageMask = 0x03FF;  // low 10 bits of a language id
-// Descriptions longer than this are cut, as the fixed buffer of the
-// description query allows (4096 units including the terminator).
-constexpr size_t kMaxDescription = 4095;
 
 std::u16string_view FindText(uint16_t nLangId, uint32_t nMessageId) {
   for (size_t i = 0; i < g_nMessageTableSize; ++i) {
@@ -52,7 +50,7 @@ std::u16string LoadMessage(uint32_t nMessageId) {
 std::u16string FormatExceptionMessage(const CException& e, uint32_t nMessageId) {
   std::u16string strDescription;
   if (!e.GetErrorMessage(strDescription)) strDescription = u"No error message is available.";
-  if (strDescription.size() > kMaxDescription) strDescription.resize(kMaxDescription);
+  if (strDescription.size() > limits::kMaxDescription) strDescription.resize(limits::kMaxDescription);
   return FormatTemplate(LoadMessage(nMessageId), strDescription);
 }
 

@@ -1,9 +1,10 @@
-// CPDFObjectArray: a growable array of object pointers that owns its
-// elements. Null elements are allowed (Write skips them).
+// CPDFObjectArray: a growable array of owned objects. Null elements are
+// allowed (Write skips them).
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace quillon {
@@ -11,8 +12,33 @@ namespace quillon {
 class CPDFObject;
 
 class CPDFObjectArray {
+  using Items = std::vector<std::unique_ptr<CPDFObject>>;
+
  public:
-  CPDFObjectArray() = default;
+  // Visits the elements as plain pointers; the array keeps them.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CPDFObject*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = CPDFObject*;
+
+    const_iterator() = default;
+    explicit const_iterator(Items::const_iterator it) : m_it(it) {}
+    CPDFObject* operator*() const { return m_it->get(); }
+    const_iterator& operator++() {
+      ++m_it;
+      return *this;
+    }
+    const_iterator operator++(int) { return const_iterator(m_it++); }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    Items::const_iterator m_it;
+  };
+
+  CPDFObjectArray();
   CPDFObjectArray(const CPDFObjectArray&) = delete;
   CPDFObjectArray& operator=(const CPDFObjectArray&) = delete;
   virtual ~CPDFObjectArray();
@@ -20,10 +46,9 @@ class CPDFObjectArray {
   size_t GetCount() const { return m_items.size(); }
   // Throws CInvalidArgException for an index outside 0..count-1.
   CPDFObject* GetAt(size_t nIndex) const;
-  // Takes ownership, also when it throws.
-  void Append(CPDFObject* pObject);
-  // Takes ownership, also when it throws; nIndex may equal the count (appends).
-  void InsertAt(size_t nIndex, CPDFObject* pObject);
+  void Append(std::unique_ptr<CPDFObject> pObject);
+  // nIndex may equal the count (appends); throws CInvalidArgException beyond.
+  void InsertAt(size_t nIndex, std::unique_ptr<CPDFObject> pObject);
   // The last element, or null when empty.
   CPDFObject* GetLast() const;
   // Deletes the element and moves the following ones down.
@@ -35,25 +60,25 @@ class CPDFObjectArray {
   // of the element it goes before (the count appends).
   struct CInsertion {
     size_t nIndex;
-    CPDFObject* pObject;
+    std::unique_ptr<CPDFObject> pObject;
   };
   // Makes all the insertions in one pass, so that k insertions into n
   // elements cost n + k moves rather than k times n. The indexes must not
   // decrease along the list; objects given the same index keep the list's
-  // order. Takes ownership of every object, also when it throws
-  // (CInvalidArgException for an index out of range or out of order).
-  void InsertAll(const std::vector<CInsertion>& insertions);
+  // order. Throws CInvalidArgException for an index out of range or out of
+  // order, leaving the array as it was.
+  void InsertAll(std::vector<CInsertion> insertions);
   // Deletes every element for which doomed is true and moves the others
   // down in one pass, keeping their order; returns how many were deleted.
   // doomed sees every element once, first to last; when it throws, the
   // elements it doomed until then are deleted and all others stay, in order.
   size_t DeleteIf(const std::function<bool(const CPDFObject*)>& doomed);
 
-  auto begin() const { return m_items.begin(); }
-  auto end() const { return m_items.end(); }
+  const_iterator begin() const { return const_iterator(m_items.begin()); }
+  const_iterator end() const { return const_iterator(m_items.end()); }
 
  private:
-  std::vector<CPDFObject*> m_items;
+  Items m_items;
 };
 
 }  // namespace quillon

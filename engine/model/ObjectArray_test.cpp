@@ -25,7 +25,16 @@ class CTrackedInteger : public CPDFInteger {
 
 class ObjectArrayBatchTest : public ::testing::Test {
  protected:
-  CPDFObject* Tracked(int32_t nValue) { return new CTrackedInteger(nValue, &m_deleted); }
+  std::unique_ptr<CPDFObject> Tracked(int32_t nValue) {
+    return std::make_unique<CTrackedInteger>(nValue, &m_deleted);
+  }
+  // Insertions of tracked integers: each pair is an index and a value.
+  std::vector<CPDFObjectArray::CInsertion> Insertions(
+      std::initializer_list<std::pair<size_t, int32_t>> items) {
+    std::vector<CPDFObjectArray::CInsertion> insertions;
+    for (auto [nIndex, nValue] : items) insertions.push_back({nIndex, Tracked(nValue)});
+    return insertions;
+  }
 
   // The array holding the given values, in order.
   void Fill(std::initializer_list<int32_t> values) {
@@ -34,8 +43,7 @@ class ObjectArrayBatchTest : public ::testing::Test {
 
   std::vector<int32_t> Values() const {
     std::vector<int32_t> values;
-    for (const CPDFObject* pObject : m_array)
-      values.push_back(static_cast<const CPDFInteger*>(pObject)->m_nValue);
+    for (const CPDFObject* pObject : m_array) values.push_back(pObject->AsInteger()->m_nValue);
     return values;
   }
 
@@ -45,24 +53,21 @@ class ObjectArrayBatchTest : public ::testing::Test {
 
 TEST_F(ObjectArrayBatchTest, InsertAllPlacesEachObjectBeforeTheElementItNames) {
   Fill({10, 20, 30});
-  m_array.InsertAll({{0, Tracked(1)}, {0, Tracked(2)}, {2, Tracked(25)}, {3, Tracked(40)}, {3, Tracked(41)}});
+  m_array.InsertAll(Insertions({{0, 1}, {0, 2}, {2, 25}, {3, 40}, {3, 41}}));
   EXPECT_EQ(Values(), (std::vector<int32_t>{1, 2, 10, 20, 25, 30, 40, 41}));
   m_array.InsertAll({});
   EXPECT_EQ(m_array.GetCount(), 8u);
   EXPECT_TRUE(m_deleted.empty());
 
   CPDFObjectArray empty;
-  empty.InsertAll({{0, Tracked(7)}});
+  empty.InsertAll(Insertions({{0, 7}}));
   EXPECT_EQ(empty.GetCount(), 1u);
 }
 
 TEST_F(ObjectArrayBatchTest, InsertAllRejectsBadIndexesWithoutLeakingOrChanging) {
   Fill({10, 20});
-  const std::vector<std::vector<CPDFObjectArray::CInsertion>> bad = {
-      {{1, Tracked(1)}, {3, Tracked(2)}},  // beyond the count
-      {{2, Tracked(3)}, {1, Tracked(4)}},  // out of order
-  };
-  for (const auto& insertions : bad) EXPECT_THROW(m_array.InsertAll(insertions), CInvalidArgException);
+  EXPECT_THROW(m_array.InsertAll(Insertions({{1, 1}, {3, 2}})), CInvalidArgException);  // beyond the count
+  EXPECT_THROW(m_array.InsertAll(Insertions({{2, 3}, {1, 4}})), CInvalidArgException);  // out of order
   EXPECT_EQ(Values(), (std::vector<int32_t>{10, 20}));
   EXPECT_EQ(m_deleted, (std::multiset<int32_t>{1, 2, 3, 4}));
 }

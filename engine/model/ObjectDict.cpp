@@ -1,38 +1,25 @@
 #include "model/ObjectDict.h"
 
-#include <memory>
-
 #include "model/PDFObject.h"
 
 namespace quillon {
 
-CPDFObjectDict::~CPDFObjectDict() { RemoveAll(); }
+CPDFObjectDict::~CPDFObjectDict() = default;
 
-bool CPDFObjectDict::Lookup(const std::u16string& strKey, CPDFObject** ppValue) const {
-  CPDFObject* const* pSlot = m_map.Find(strKey);
+bool CPDFObjectDict::Lookup(std::string_view key, CPDFObject** ppValue) const {
+  const std::unique_ptr<CPDFObject>* pSlot = m_map.Find(key);
   if (pSlot == nullptr) return false;
-  *ppValue = *pSlot;
+  *ppValue = pSlot->get();
   return true;
 }
 
-void CPDFObjectDict::SetAt(const std::u16string& strKey, CPDFObject* pValue) {
-  // Owned from here on, so a failed insertion cannot leak the value.
-  std::unique_ptr<CPDFObject> pOwned(pValue);
-  RemoveKey(strKey);
-  m_map.InsertFront(strKey, pOwned.get());
-  pOwned.release();
+void CPDFObjectDict::SetAt(std::string_view key, std::unique_ptr<CPDFObject> pValue) {
+  RemoveKey(key);
+  m_map.InsertFront(key, std::move(pValue));
 }
 
-bool CPDFObjectDict::RemoveKey(const std::u16string& strKey) {
-  CPDFObject* pOld = nullptr;
-  if (!m_map.Remove(strKey, &pOld)) return false;
-  delete pOld;
-  return true;
-}
+bool CPDFObjectDict::RemoveKey(std::string_view key) { return m_map.Remove(key, nullptr); }
 
-void CPDFObjectDict::RemoveAll() {
-  m_map.ForEach([](const std::u16string&, CPDFObject* pValue) { delete pValue; });
-  m_map.RemoveAll();
-}
+void CPDFObjectDict::RemoveAll() { m_map.RemoveAll(); }
 
 }  // namespace quillon

@@ -4,30 +4,33 @@
 
 namespace quillon {
 
-CPDFObjectMap::CPDFObjectMap() : m_pBuckets(std::make_unique<Node*[]>(kBuckets)) {}
+CPDFObjectMap::CPDFObjectMap()
+    : m_pBuckets(std::make_unique<std::unique_ptr<Node>[]>(limits::kObjectMapBuckets)) {}
 
 CPDFObjectMap::~CPDFObjectMap() { RemoveAll(); }
 
 CPDFObjectMap::Node* CPDFObjectMap::FindNode(uint64_t nKey) const {
   if (!m_pBuckets) return nullptr;
-  for (Node* p = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))]; p != nullptr; p = p->pNext)
+  for (Node* p = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))].get(); p != nullptr; p = p->pNext.get())
     if (p->nKey == nKey) return p;
   return nullptr;
 }
 
-void CPDFObjectMap::Add(uint64_t nKey, CPDFObject* pObject) {
+void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject) {
   if (pObject == nullptr) return;
-  // Owned from here on, so a failure cannot leak the object.
-  std::unique_ptr<CPDFObject> pOwned(pObject);
-  if (!m_pBuckets) m_pBuckets = std::make_unique<Node*[]>(kBuckets);
+  if (!m_pBuckets) m_pBuckets = std::make_unique<std::unique_ptr<Node>[]>(limits::kObjectMapBuckets);
   Node* pNode = FindNode(nKey);
   if (pNode == nullptr) {
-    Node*& pHead = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))];
-    pNode = new Node{nKey, std::make_unique<CPDFObjectArray>(), pHead};
-    pHead = pNode;
+    // Everything is allocated before the chain is touched, so that a failed
+    // allocation leaves the bucket as it was.
+    auto pNew = std::make_unique<Node>(Node{nKey, std::make_unique<CPDFObjectArray>(), nullptr});
+    std::unique_ptr<Node>& pHead = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))];
+    pNew->pNext = std::move(pHead);
+    pHead = std::move(pNew);
+    pNode = pHead.get();
     ++m_nKeys;
   }
-  pNode->pCopies->Append(pOwned.release());
+  pNode->pCopies->Append(std::move(pObject));
   ++m_nObjects;
 }
 
@@ -38,13 +41,9 @@ CPDFObjectArray* CPDFObjectMap::Lookup(uint32_t nNum, uint32_t nGen) const {
 
 void CPDFObjectMap::RemoveAll() {
   if (m_pBuckets) {
-    for (uint32_t i = 0; i < kBuckets; ++i) {
-      for (Node* p = m_pBuckets[i]; p != nullptr;) {
-        Node* pNext = p->pNext;
-        delete p;
-        p = pNext;
-      }
-    }
+    // Unlinked one by one so that a long chain cannot exhaust the stack.
+    for (uint32_t i = 0; i < limits::kObjectMapBuckets; ++i)
+      while (m_pBuckets[i]) m_pBuckets[i] = std::move(m_pBuckets[i]->pNext);
     m_pBuckets.reset();
   }
   m_nKeys = 0;

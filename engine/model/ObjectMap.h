@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "io/Limits.h"
 #include "model/ObjectArray.h"
 
 namespace quillon {
@@ -19,17 +20,14 @@ class CPDFObject;
 
 class CPDFObjectMap {
  public:
-  static constexpr uint32_t kBuckets = 199999;  // sized for files of hundreds of thousands of objects
-
   CPDFObjectMap();
   CPDFObjectMap(const CPDFObjectMap&) = delete;
   CPDFObjectMap& operator=(const CPDFObjectMap&) = delete;
   virtual ~CPDFObjectMap();
 
   // Files a parsed indirect object (ignores null); a new key goes to the
-  // front of its bucket, a later copy of a known key never moves it. Takes
-  // ownership of pObject, also when it throws.
-  void Add(uint64_t nKey, CPDFObject* pObject);
+  // front of its bucket, a later copy of a known key never moves it.
+  void Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject);
   // The copies array filed under the pair, or null.
   CPDFObjectArray* Lookup(uint32_t nNum, uint32_t nGen) const;
   // Deletes every copies array and object; m_nObjects becomes 0.
@@ -41,8 +39,8 @@ class CPDFObjectMap {
   template <class F>
   void ForEach(F&& f) const {
     if (!m_pBuckets) return;
-    for (uint32_t i = 0; i < kBuckets; ++i)
-      for (const Node* p = m_pBuckets[i]; p != nullptr; p = p->pNext) f(p->nKey, *p->pCopies);
+    for (uint32_t i = 0; i < limits::kObjectMapBuckets; ++i)
+      for (const Node* p = m_pBuckets[i].get(); p != nullptr; p = p->pNext.get()) f(p->nKey, *p->pCopies);
   }
 
   int32_t m_nObjects = 0;  // objects added since the last RemoveAll, copies included
@@ -51,13 +49,13 @@ class CPDFObjectMap {
   struct Node {
     uint64_t nKey;
     std::unique_ptr<CPDFObjectArray> pCopies;
-    Node* pNext;
+    std::unique_ptr<Node> pNext;
   };
 
-  static uint32_t BucketOf(uint32_t nNum) { return (nNum >> 4) % kBuckets; }
+  static uint32_t BucketOf(uint32_t nNum) { return (nNum >> 4) % limits::kObjectMapBuckets; }
   Node* FindNode(uint64_t nKey) const;
 
-  std::unique_ptr<Node*[]> m_pBuckets;
+  std::unique_ptr<std::unique_ptr<Node>[]> m_pBuckets;
   size_t m_nKeys = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "io/Limits.h"
 #include "model/PDFObject.h"
 
 namespace quillon {
@@ -17,10 +18,12 @@ std::vector<CNumberPair> VisitOrder(const CPDFObjectMap& objects) {
   return order;
 }
 
-void File(CPDFObjectMap& objects, CNumberPair pair) { objects.Add(MakeObjectKey(pair), new CPDFInteger(1)); }
+void File(CPDFObjectMap& objects, CNumberPair pair) {
+  objects.Add(MakeObjectKey(pair), std::make_unique<CPDFInteger>(1));
+}
 
 TEST(PDFObjectMap, VisitsBlocksOfSixteenInOrderEachMostRecentFirst) {
-  constexpr uint32_t kWrapped = 16 * CPDFObjectMap::kBuckets + 1;  // shares the first bucket
+  constexpr uint32_t kWrapped = 16 * limits::kObjectMapBuckets + 1;  // shares the first bucket
   const struct {
     const char* name;
     std::vector<CNumberPair> filed;
@@ -52,11 +55,13 @@ TEST(PDFObjectMap, VisitsBlocksOfSixteenInOrderEachMostRecentFirst) {
 
 TEST(PDFObjectMap, KeepsEveryCopyInFileOrder) {
   CPDFObjectMap objects;
-  auto* pFirst = new CPDFInteger(1);
-  auto* pSecond = new CPDFInteger(2);
-  objects.Add(MakeObjectKey({7, 0}), pFirst);
+  auto pFirstOwned = std::make_unique<CPDFInteger>(1);
+  auto pSecondOwned = std::make_unique<CPDFInteger>(2);
+  const CPDFObject* pFirst = pFirstOwned.get();
+  const CPDFObject* pSecond = pSecondOwned.get();
+  objects.Add(MakeObjectKey({7, 0}), std::move(pFirstOwned));
   File(objects, {7, 1});
-  objects.Add(MakeObjectKey({7, 0}), pSecond);
+  objects.Add(MakeObjectKey({7, 0}), std::move(pSecondOwned));
   objects.Add(MakeObjectKey({9, 0}), nullptr);
 
   EXPECT_EQ(objects.m_nObjects, 3);

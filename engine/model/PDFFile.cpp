@@ -1,26 +1,17 @@
 #include "model/PDFFile.h"
 
-#include <memory>
-
 #include "model/PDFObject.h"
 
 namespace quillon {
 
-CPDFObjectTypeArray* CPDFObjectTypeMap::Lookup(const std::u16string& strType) const {
-  CPDFObjectTypeArray* const* pSlot = m_map.Find(strType);
-  return pSlot != nullptr ? *pSlot : nullptr;
+CPDFObjectTypeArray* CPDFObjectTypeMap::Lookup(std::string_view type) const {
+  const std::unique_ptr<CPDFObjectTypeArray>* pSlot = m_map.Find(type);
+  return pSlot != nullptr ? pSlot->get() : nullptr;
 }
 
-CPDFObjectTypeArray& CPDFObjectTypeMap::GetOrCreate(const std::u16string& strType) {
-  if (CPDFObjectTypeArray* pTypes = Lookup(strType)) return *pTypes;
-  auto pTypes = std::make_unique<CPDFObjectTypeArray>();
-  m_map.InsertFront(strType, pTypes.get());
-  return *pTypes.release();
-}
-
-void CPDFObjectTypeMap::RemoveAll() {
-  m_map.ForEach([](const std::u16string&, CPDFObjectTypeArray* pTypes) { delete pTypes; });
-  m_map.RemoveAll();
+CPDFObjectTypeArray& CPDFObjectTypeMap::GetOrCreate(std::string_view type) {
+  if (CPDFObjectTypeArray* pTypes = Lookup(type)) return *pTypes;
+  return *m_map.InsertFront(type, std::make_unique<CPDFObjectTypeArray>());
 }
 
 void CPDFFile::BuildTypeMap() {
@@ -28,11 +19,10 @@ void CPDFFile::BuildTypeMap() {
   m_objects.ForEach([this](uint64_t, CPDFObjectArray& copies) {
     const CPDFObject* pLast = copies.GetLast();
     if (pLast == nullptr) return;
-    std::u16string strType;
     // Only the last copy decides, and only a plain dictionary has a type here:
     // a stream's dictionary does not count.
-    if (pLast->m_nType == PDF_DICT) strType = static_cast<const CPDFDict*>(pLast)->GetTypeName();
-    m_types.GetOrCreate(strType).push_back(&copies);
+    const CPDFDict* pDict = pLast->AsDict();
+    m_types.GetOrCreate(pDict != nullptr ? pDict->GetTypeName() : std::string_view()).push_back(&copies);
   });
 }
 

@@ -2,15 +2,16 @@
 // built from them, and the objects that reconstruction creates.
 #pragma once
 
-#include <string>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+#include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
 #include "model/TextHashMap.h"
 
 namespace quillon {
-
-class CRepairer;
 
 // A non-owning list of copies arrays that belong to the object map.
 class CPDFObjectTypeArray : public std::vector<CPDFObjectArray*> {};
@@ -20,32 +21,31 @@ class CPDFObjectTypeArray : public std::vector<CPDFObjectArray*> {};
 // never the copies arrays they list. Same hash and order as a dictionary.
 class CPDFObjectTypeMap {
  public:
-  CPDFObjectTypeMap() = default;
-  ~CPDFObjectTypeMap() { RemoveAll(); }
-  CPDFObjectTypeArray* Lookup(const std::u16string& strType) const;
-  CPDFObjectTypeArray& GetOrCreate(const std::u16string& strType);
-  void RemoveAll();
+  CPDFObjectTypeArray* Lookup(std::string_view type) const;
+  CPDFObjectTypeArray& GetOrCreate(std::string_view type);
+  void RemoveAll() { m_map.RemoveAll(); }
 
  private:
-  CTextHashMap<CPDFObjectTypeArray*> m_map;
+  CTextHashMap<std::unique_ptr<CPDFObjectTypeArray>> m_map;
 };
 
 class CPDFFile {
  public:
-  explicit CPDFFile(CRepairer* pRepairer) : m_pRepairer(pRepairer) {}
+  CPDFFile() = default;
   CPDFFile(const CPDFFile&) = delete;
   CPDFFile& operator=(const CPDFFile&) = delete;
-  // Members go in reverse order: m_created, then m_types, then m_objects.
+  // Members go in reverse order: m_created, then m_types, then m_objects, and
+  // the source that streams may point into last.
   virtual ~CPDFFile() = default;
 
   // Rebuilds m_types: each number's copies array under the GetTypeName of its
   // last copy when that is a dictionary, else under empty text.
   void BuildTypeMap();
 
+  std::unique_ptr<CSourceSnapshot> m_pSource;  // what long streams' data is copied from; set by the parse
   CPDFObjectMap m_objects;
-  CRepairer* m_pRepairer;  // not owned
   CPDFObjectTypeMap m_types;
-  CPDFObjectArray m_created;  // owning; written after m_objects
+  CPDFObjectArray m_created;  // written after m_objects
 };
 
 }  // namespace quillon

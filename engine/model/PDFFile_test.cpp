@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "model/PDFObject.h"
@@ -9,15 +11,17 @@
 namespace quillon {
 namespace {
 
-CPDFDict* DictOfType(const char* pszType) {
-  auto* pDict = new CPDFDict;
-  pDict->SetEntry(u"/Type", new CPDFBasicObject(PDF_NAME, pszType));
+std::unique_ptr<CPDFDict> DictOfType(const char* pszType) {
+  auto pDict = std::make_unique<CPDFDict>();
+  pDict->SetNewFor<CPDFBasicObject>("/Type", PDF_NAME, pszType);
   return pDict;
 }
 
 class BuildTypeMapTest : public ::testing::Test {
  protected:
-  void File(uint32_t nNum, CPDFObject* pObject) { m_file.m_objects.Add(MakeObjectKey({nNum, 0}), pObject); }
+  void File(uint32_t nNum, std::unique_ptr<CPDFObject> pObject) {
+    m_file.m_objects.Add(MakeObjectKey({nNum, 0}), std::move(pObject));
+  }
 
   // The copies arrays of the given numbers, for comparing with a type array.
   CPDFObjectTypeArray CopiesOf(std::initializer_list<uint32_t> numbers) const {
@@ -26,44 +30,43 @@ class BuildTypeMapTest : public ::testing::Test {
     return copies;
   }
 
-  CPDFFile m_file{nullptr};
+  CPDFFile m_file;
 };
 
 TEST_F(BuildTypeMapTest, GroupsByTheTypeOfTheLastCopyInMapOrder) {
   File(20, DictOfType("/Page"));
   File(1, DictOfType("/Catalog"));
   File(2, DictOfType("/Page"));
-  File(2, new CPDFInteger(5));
+  File(2, std::make_unique<CPDFInteger>(5));
   File(3, DictOfType("/Catalog"));
-  File(3, new CPDFDict);
-  auto* pStreamDict = DictOfType("/XObject");
-  File(4, new CPDFStream(pStreamDict, new CPDFByteArray));
-  auto* pRefType = new CPDFDict;
-  pRefType->SetEntry(u"/Type", new CPDFIndirectRef({9, 0}, nullptr, &m_file.m_objects));
-  File(5, pRefType);
+  File(3, std::make_unique<CPDFDict>());
+  File(4, std::make_unique<CPDFStream>(DictOfType("/XObject"), std::make_unique<CPDFByteArray>()));
+  auto pRefType = std::make_unique<CPDFDict>();
+  pRefType->SetNewFor<CPDFIndirectRef>("/Type", CNumberPair{9, 0}, nullptr, &m_file.m_objects);
+  File(5, std::move(pRefType));
   File(6, DictOfType("/Page"));
-  File(7, new CPDFPageTree);
-  File(9, new CPDFBasicObject(PDF_NAME, "/Catalog"));
+  File(7, std::make_unique<CPDFPageTree>());
+  File(9, std::make_unique<CPDFBasicObject>(PDF_NAME, "/Catalog"));
 
   m_file.BuildTypeMap();
   m_file.BuildTypeMap();  // a rebuild replaces the earlier one
 
   const struct {
-    std::u16string type;
+    std::string type;
     CPDFObjectTypeArray expected;
   } cases[] = {
-      {u"/Catalog", CopiesOf({1})},
-      {u"/Page", CopiesOf({6, 20})},
-      {u"/Pages", CopiesOf({7})},
-      {u"", CopiesOf({9, 5, 4, 3, 2})},
+      {"/Catalog", CopiesOf({1})},
+      {"/Page", CopiesOf({6, 20})},
+      {"/Pages", CopiesOf({7})},
+      {"", CopiesOf({9, 5, 4, 3, 2})},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.type.begin(), c.type.end()));
+    SCOPED_TRACE(c.type);
     const CPDFObjectTypeArray* pTypes = m_file.m_types.Lookup(c.type);
     ASSERT_NE(pTypes, nullptr);
     EXPECT_EQ(*pTypes, c.expected);
   }
-  EXPECT_EQ(m_file.m_types.Lookup(u"/XObject"), nullptr);
+  EXPECT_EQ(m_file.m_types.Lookup("/XObject"), nullptr);
 }
 
 TEST_F(BuildTypeMapTest, EmptyMapGivesEmptyTypeMap) {
@@ -71,8 +74,8 @@ TEST_F(BuildTypeMapTest, EmptyMapGivesEmptyTypeMap) {
   m_file.BuildTypeMap();
   m_file.m_objects.RemoveAll();
   m_file.BuildTypeMap();
-  EXPECT_EQ(m_file.m_types.Lookup(u""), nullptr);
-  EXPECT_EQ(m_file.m_types.Lookup(u"/Catalog"), nullptr);
+  EXPECT_EQ(m_file.m_types.Lookup(""), nullptr);
+  EXPECT_EQ(m_file.m_types.Lookup("/Catalog"), nullptr);
 }
 
 }  // namespace

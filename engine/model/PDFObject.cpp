@@ -5,11 +5,12 @@
 #include <concepts>
 #include <cstring>
 #include <iterator>
-#include <string_view>
 
 #include "io/File.h"
-#include "io/Text.h"
+#include "io/Limits.h"
+#include "io/SourceSnapshot.h"
 #include "model/ObjectMap.h"
+#include "model/PdfNames.h"
 
 namespace quillon {
 
@@ -22,14 +23,6 @@ constexpr size_t kLineEndLength = sizeof(kLineEnd) - 1;
 
 // Room for "4294967295 4294967295 R" and a line end, the longest number line.
 constexpr size_t kNumberLineCapacity = 32;
-// Basic objects up to this length go out together with their line end in a
-// single write; longer ones (big strings) are written without copying.
-constexpr size_t kShortDataLength = 256;
-
-const std::u16string kKeyType = u"/Type";
-const std::u16string kKeyKids = u"/Kids";
-const std::u16string kKeyCount = u"/Count";
-constexpr char kNamePages[] = "/Pages";
 
 void WriteLiteral(CFile& out, std::string_view text) { out.Write(text.data(), text.size()); }
 
@@ -50,21 +43,65 @@ class CNumberLine {
   char* m_pEnd = m_buffer;
 };
 
+bool IsBasicKind(int32_t nType) {
+  return nType == PDF_BOOLEAN || nType == PDF_REAL || nType == PDF_STRING || nType == PDF_NAME ||
+         nType == PDF_NULL;
+}
+
+// The object as T when it has T's kind; the one place where a kind test
+// becomes a cast.
+template <class T, class O>
+T* As(O* pObject, bool bHasKind) {
+  return bHasKind ? static_cast<T*>(pObject) : nullptr;
+}
+
 }  // namespace
 
 CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) {}
+
+CPDFBasicObject* CPDFObject::AsBasic() { return As<CPDFBasicObject>(this, IsBasicKind(m_nType)); }
+const CPDFBasicObject* CPDFObject::AsBasic() const {
+  return As<const CPDFBasicObject>(this, IsBasicKind(m_nType));
+}
+CPDFInteger* CPDFObject::AsInteger() { return As<CPDFInteger>(this, m_nType == PDF_INTEGER); }
+const CPDFInteger* CPDFObject::AsInteger() const {
+  return As<const CPDFInteger>(this, m_nType == PDF_INTEGER);
+}
+CPDFArray* CPDFObject::AsArray() { return As<CPDFArray>(this, m_nType == PDF_ARRAY); }
+const CPDFArray* CPDFObject::AsArray() const { return As<const CPDFArray>(this, m_nType == PDF_ARRAY); }
+CPDFDict* CPDFObject::AsDict() { return As<CPDFDict>(this, m_nType == PDF_DICT); }
+const CPDFDict* CPDFObject::AsDict() const { return As<const CPDFDict>(this, m_nType == PDF_DICT); }
+CPDFStream* CPDFObject::AsStream() { return As<CPDFStream>(this, m_nType == PDF_STREAM); }
+const CPDFStream* CPDFObject::AsStream() const { return As<const CPDFStream>(this, m_nType == PDF_STREAM); }
+CPDFIndirectRef* CPDFObject::AsReference() { return As<CPDFIndirectRef>(this, m_nType == PDF_INDIRECT_REF); }
+const CPDFIndirectRef* CPDFObject::AsReference() const {
+  return As<const CPDFIndirectRef>(this, m_nType == PDF_INDIRECT_REF);
+}
+
+bool CPDFObject::IsName(std::string_view name) const {
+  if (m_nType != PDF_NAME) return false;
+  const std::vector<uint8_t>& data = AsBasic()->m_data;
+  return std::string_view(reinterpret_cast<const char*>(data.data()), data.size()) == name;
+}
 
 CPDFBasicObject::CPDFBasicObject(int32_t nType, const uint8_t* pBytes, size_t nLength)
     : CPDFObject(nType),
       m_data(pBytes != nullptr ? std::vector<uint8_t>(pBytes, pBytes + nLength)
                                : std::vector<uint8_t>(nLength)) {}
 
-CPDFBasicObject::CPDFBasicObject(int32_t nType, const char* pszText)
-    : CPDFObject(nType), m_data(pszText, pszText + std::strlen(pszText)) {}
+CPDFBasicObject::CPDFBasicObject(int32_t nType, std::string_view text)
+    : CPDFObject(nType), m_data(text.begin(), text.end()) {}
+
+std::string_view CPDFBasicObject::GetKeyText() const {
+  const auto* pBytes = reinterpret_cast<const char*>(m_data.data());
+  const size_t nLength = m_data.size();
+  const void* pNul = std::memchr(pBytes, 0, nLength);
+  return {pBytes, pNul != nullptr ? static_cast<size_t>(static_cast<const char*>(pNul) - pBytes) : nLength};
+}
 
 void CPDFBasicObject::Write(CFile& out) const {
-  if (m_data.size() <= kShortDataLength) {
-    char buffer[kShortDataLength + kLineEndLength];
+  if (m_data.size() <= limits::kShortDataLength) {
+    char buffer[limits::kShortDataLength + kLineEndLength];
     char* pEnd = std::copy(m_data.begin(), m_data.end(), buffer);
     pEnd = std::copy_n(kLineEnd, kLineEndLength, pEnd);
     out.Write(buffer, static_cast<size_t>(pEnd - buffer));
@@ -89,49 +126,74 @@ void CPDFArray::Write(CFile& out) const {
 
 void CPDFDict::Write(CFile& out) const {
   WriteLiteral(out, "<<\r\n");
-  m_entries.ForEach([&out](const std::u16string& strKey, const CPDFObject* pValue) {
-    if (strKey.empty() || pValue == nullptr) return;
-    std::string key = TextToBytes(strKey);
-    key.push_back('\t');
-    out.Write(key.data(), key.size());
+  m_entries.ForEach([&out](std::string_view key, const CPDFObject* pValue) {
+    if (key.empty() || pValue == nullptr) return;
+    // Keys from the source never hold a NUL (they are cut there); one that
+    // does is written up to it.
+    WriteLiteral(out, key.substr(0, key.find('\0')));
+    WriteLiteral(out, "\t");
     pValue->Write(out);
   });
   WriteLiteral(out, ">>\r\n");
 }
 
-bool CPDFDict::Lookup(const std::u16string& strKey, CPDFObject** ppValue) const {
-  return m_entries.Lookup(strKey, ppValue);
+bool CPDFDict::Lookup(std::string_view key, CPDFObject** ppValue) const {
+  return m_entries.Lookup(key, ppValue);
 }
 
-void CPDFDict::SetEntry(const std::u16string& strKey, CPDFObject* pValue) { m_entries.SetAt(strKey, pValue); }
-
-std::u16string CPDFDict::GetTypeName() const {
+CPDFObject* CPDFDict::GetObjectFor(std::string_view key) const {
   CPDFObject* pValue = nullptr;
-  if (!Lookup(kKeyType, &pValue) || pValue == nullptr || pValue->m_nType != PDF_NAME) return {};
-  // Only basic objects carry the name kind.
-  const std::vector<uint8_t>& name = static_cast<const CPDFBasicObject*>(pValue)->m_data;
-  return BytesToText(name.data(), name.size());
+  return Lookup(key, &pValue) ? pValue : nullptr;
+}
+
+CPDFDict* CPDFDict::GetDictFor(std::string_view key) const {
+  CPDFObject* pValue = GetObjectFor(key);
+  return pValue != nullptr ? pValue->AsDict() : nullptr;
+}
+
+CPDFArray* CPDFDict::GetArrayFor(std::string_view key) const {
+  CPDFObject* pValue = GetObjectFor(key);
+  return pValue != nullptr ? pValue->AsArray() : nullptr;
+}
+
+const CPDFInteger* CPDFDict::GetIntegerFor(std::string_view key) const {
+  const CPDFObject* pValue = GetObjectFor(key);
+  return pValue != nullptr ? pValue->AsInteger() : nullptr;
+}
+
+void CPDFDict::SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue) {
+  m_entries.SetAt(key, std::move(pValue));
+}
+
+std::string_view CPDFDict::GetTypeName() const {
+  const CPDFObject* pValue = GetObjectFor(names::kType);
+  if (pValue == nullptr || pValue->m_nType != PDF_NAME) return {};
+  return pValue->AsBasic()->GetKeyText();
 }
 
 CPDFPageTree::CPDFPageTree() {
-  SetEntry(kKeyType, new CPDFBasicObject(PDF_NAME, kNamePages));
-  SetEntry(kKeyKids, new CPDFArray);
-  SetEntry(kKeyCount, new CPDFInteger(0));
+  SetNewFor<CPDFBasicObject>(names::kType, PDF_NAME, names::kPages);
+  SetNewFor<CPDFArray>(names::kKids);
+  SetNewFor<CPDFInteger>(names::kCount, 0);
 }
 
-CPDFStream::CPDFStream(CPDFDict* pDict, CPDFByteArray* pData)
-    : CPDFObject(PDF_STREAM), m_pDict(pDict), m_pData(pData) {}
+CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, std::unique_ptr<CPDFByteArray> pData)
+    : CPDFObject(PDF_STREAM), m_pDict(std::move(pDict)), m_pData(std::move(pData)) {}
 
-CPDFStream::~CPDFStream() {
-  delete m_pDict;
-  delete m_pData;
-}
+CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range)
+    : CPDFObject(PDF_STREAM), m_pDict(std::move(pDict)), m_range(range) {}
+
+uint64_t CPDFStream::GetDataLength() const { return m_pData != nullptr ? m_pData->size() : m_range.nLength; }
 
 void CPDFStream::Write(CFile& out) const {
-  if (m_pDict == nullptr || m_pData == nullptr) return;
+  if (m_pDict == nullptr || (m_pData == nullptr && m_range.pSource == nullptr)) return;
   m_pDict->Write(out);
   WriteLiteral(out, "stream");
-  if (!m_pData->empty()) out.Write(m_pData->data(), m_pData->size());
+  if (m_pData != nullptr) {
+    if (!m_pData->empty()) out.Write(m_pData->data(), m_pData->size());
+  } else {
+    m_range.pSource->CopyRange(m_range.nOffset, m_range.nLength, out);
+  }
   WriteLiteral(out, "endstream\r\n");
 }
 

@@ -1,10 +1,11 @@
 // The in-memory PDF objects that a repair recovers, and how each writes itself
 // back out in PDF syntax.
 //
-// Ownership: every object has exactly one owner. An array owns its elements,
-// a dictionary its values, a stream its dictionary and data, the object map
-// the top-level parsed objects, the CPDFFile the objects reconstruction makes.
-// A reference never owns its target.
+// Ownership: every object has exactly one owner, and the signatures say who:
+// a std::unique_ptr is handed over, a plain pointer is only looked at. An
+// array owns its elements, a dictionary its values, a stream its dictionary
+// and data, the object map the top-level parsed objects, the CPDFFile the
+// objects reconstruction makes. A reference never owns its target.
 //
 // Basic objects (booleans, reals, strings, names, null) keep the exact source
 // bytes and write them back unchanged; integers, references, arrays,
@@ -12,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/ObjectArray.h"
@@ -22,6 +25,13 @@ namespace quillon {
 
 class CFile;
 class CPDFObjectMap;
+class CSourceSnapshot;
+class CPDFBasicObject;
+class CPDFInteger;
+class CPDFArray;
+class CPDFDict;
+class CPDFStream;
+class CPDFIndirectRef;
 
 // Kind codes held in m_nType.
 enum PDFObjectKind : int32_t {
@@ -65,6 +75,23 @@ class CPDFObject {
   // Appends the object in PDF syntax to out, ending with CR LF.
   virtual void Write(CFile& out) const = 0;
 
+  // The object as its own class when it has that kind, else null. A pages
+  // node is a dictionary; a stream is not.
+  CPDFBasicObject* AsBasic();
+  const CPDFBasicObject* AsBasic() const;
+  CPDFInteger* AsInteger();
+  const CPDFInteger* AsInteger() const;
+  CPDFArray* AsArray();
+  const CPDFArray* AsArray() const;
+  CPDFDict* AsDict();
+  const CPDFDict* AsDict() const;
+  CPDFStream* AsStream();
+  const CPDFStream* AsStream() const;
+  CPDFIndirectRef* AsReference();
+  const CPDFIndirectRef* AsReference() const;
+  // Whether it is a name whose bytes are exactly these.
+  bool IsName(std::string_view name) const;
+
   const int32_t m_nType;
   uint32_t m_nObjNum = 0;  // output number, given by the writer
   uint32_t m_nGenNum = 0;
@@ -85,9 +112,12 @@ class CPDFBasicObject : public CPDFObject {
  public:
   // A copy of nLength bytes, or nLength zero bytes when pBytes is null.
   CPDFBasicObject(int32_t nType, const uint8_t* pBytes, size_t nLength);
-  // The bytes of a NUL-terminated text, such as "/Pages".
-  CPDFBasicObject(int32_t nType, const char* pszText);
+  // The bytes of a text, such as "/Pages".
+  CPDFBasicObject(int32_t nType, std::string_view text);
   void Write(CFile& out) const override;
+
+  // The bytes up to the first NUL, as keys and type names take them.
+  std::string_view GetKeyText() const;
 
   std::vector<uint8_t> m_data;
 };
@@ -115,11 +145,26 @@ class CPDFDict : public CPDFObject {
   void Write(CFile& out) const override;
 
   // Whether the key is present; its value (possibly null) into *ppValue.
-  bool Lookup(const std::u16string& strKey, CPDFObject** ppValue) const;
-  // Replaces the entry (deleting the old value); takes ownership of pValue.
-  void SetEntry(const std::u16string& strKey, CPDFObject* pValue);
-  // The "/Type" value's bytes as text when it is a name, else empty text.
-  std::u16string GetTypeName() const;
+  bool Lookup(std::string_view key, CPDFObject** ppValue) const;
+  // The key's value; null when the key is absent (or has no value).
+  CPDFObject* GetObjectFor(std::string_view key) const;
+  // The key's value when it has that kind, else null.
+  CPDFDict* GetDictFor(std::string_view key) const;
+  CPDFArray* GetArrayFor(std::string_view key) const;
+  const CPDFInteger* GetIntegerFor(std::string_view key) const;
+  // Replaces the entry, deleting the old value.
+  void SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue);
+  // Creates the value in place of the key's old one and returns it.
+  template <class T, class... Args>
+  T* SetNewFor(std::string_view key, Args&&... args) {
+    auto pValue = std::make_unique<T>(std::forward<Args>(args)...);
+    T* pRaw = pValue.get();
+    SetEntry(key, std::move(pValue));
+    return pRaw;
+  }
+  // The "/Type" value's bytes up to the first NUL when it is a name, else
+  // empty; valid while the entry stays.
+  std::string_view GetTypeName() const;
 
   CPDFObjectDict m_entries;
 };
@@ -130,15 +175,28 @@ class CPDFPageTree : public CPDFDict {
   CPDFPageTree();
 };
 
+// Stream data that stays in the source file: nLength bytes from nOffset on,
+// copied into the output when the stream is written.
+struct CSourceRange {
+  const CSourceSnapshot* pSource = nullptr;  // not owned
+  uint64_t nOffset = 0;
+  uint64_t nLength = 0;
+};
+
 class CPDFStream : public CPDFObject {
  public:
-  // Takes over both; either may be null (then nothing is written).
-  CPDFStream(CPDFDict* pDict, CPDFByteArray* pData);
-  ~CPDFStream() override;
+  // Data in memory. Either may be null; then nothing is written.
+  CPDFStream(std::unique_ptr<CPDFDict> pDict, std::unique_ptr<CPDFByteArray> pData);
+  // Data that stays in the source file.
+  CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range);
   void Write(CFile& out) const override;
 
-  CPDFDict* m_pDict;
-  CPDFByteArray* m_pData;
+  // The length of the data, wherever it is.
+  uint64_t GetDataLength() const;
+
+  std::unique_ptr<CPDFDict> m_pDict;
+  std::unique_ptr<CPDFByteArray> m_pData;  // null when the data stays in the source
+  CSourceRange m_range;                    // pSource set when the data stays in the source
 };
 
 class CPDFIndirectRef : public CPDFObject {

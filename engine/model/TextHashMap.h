@@ -1,11 +1,12 @@
 // CTextHashMap: the hash table behind dictionaries and the type map, keyed by
-// text, whose iteration order is part of the output.
+// the bytes of a name, whose iteration order is part of the output.
 //
-// The hash starts at 0 and becomes hash * 33 + unit for every UTF-16 unit of
-// the key, modulo 2^32; an entry lives in bucket hash % kBuckets. Iteration
-// visits the buckets in ascending order and, within a bucket, the most
-// recently inserted entry first. Key comparison is exact, unit by unit.
-// The map never deletes what its values point to: owners do that.
+// The hash starts at 0 and becomes hash * 33 + byte for every byte of the key
+// (taken as unsigned), modulo 2^32; an entry lives in bucket hash % 17.
+// Iteration visits the buckets in ascending order and, within a bucket, the
+// most recently inserted entry first. Key comparison is exact, byte by byte.
+// A value is destroyed with its entry; a std::unique_ptr value deletes what
+// it owns then, a plain pointer value does not.
 #pragma once
 
 #include <array>
@@ -13,15 +14,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "io/Limits.h"
 
 namespace quillon {
 
-// Buckets of every dictionary and of the type map.
-inline constexpr uint32_t kTextHashBuckets = 17;
-
-inline uint32_t HashKeyText(const std::u16string& strKey) {
+inline uint32_t HashKeyText(std::string_view key) {
   uint32_t nHash = 0;
-  for (char16_t unit : strKey) nHash = nHash * 33u + unit;
+  for (char c : key) nHash = nHash * 33u + static_cast<uint8_t>(c);
   return nHash;
 }
 
@@ -36,25 +37,28 @@ class CTextHashMap {
   size_t GetCount() const { return m_nCount; }
 
   // The value slot of the key, or null when the key is absent.
-  V* Find(const std::u16string& strKey) const {
-    for (Node* p = m_buckets[BucketOf(strKey)].get(); p != nullptr; p = p->pNext.get())
-      if (p->strKey == strKey) return &p->value;
+  V* Find(std::string_view key) const {
+    for (Node* p = m_buckets[BucketOf(key)].get(); p != nullptr; p = p->pNext.get())
+      if (p->strKey == key) return &p->value;
     return nullptr;
   }
 
   // Inserts a key that is not present at the front of its bucket.
-  V& InsertFront(const std::u16string& strKey, V value) {
-    auto& head = m_buckets[BucketOf(strKey)];
-    auto pNode = std::make_unique<Node>(Node{strKey, std::move(value), std::move(head)});
+  V& InsertFront(std::string_view key, V value) {
+    // Allocated before the chain is touched, so that a failed allocation
+    // leaves the bucket as it was.
+    auto pNode = std::make_unique<Node>(Node{std::string(key), std::move(value), nullptr});
+    auto& head = m_buckets[BucketOf(key)];
+    pNode->pNext = std::move(head);
     head = std::move(pNode);
     ++m_nCount;
     return head->value;
   }
 
   // Removes the key's entry and gives its value back; false when absent.
-  bool Remove(const std::u16string& strKey, V* pRemoved) {
-    for (std::unique_ptr<Node>* pp = &m_buckets[BucketOf(strKey)]; *pp; pp = &(*pp)->pNext) {
-      if ((*pp)->strKey != strKey) continue;
+  bool Remove(std::string_view key, V* pRemoved) {
+    for (std::unique_ptr<Node>* pp = &m_buckets[BucketOf(key)]; *pp; pp = &(*pp)->pNext) {
+      if ((*pp)->strKey != key) continue;
       if (pRemoved != nullptr) *pRemoved = std::move((*pp)->value);
       *pp = std::move((*pp)->pNext);
       --m_nCount;
@@ -71,23 +75,24 @@ class CTextHashMap {
     m_nCount = 0;
   }
 
-  // Calls f(key, value) in iteration order.
+  // Calls f(std::string_view key, value) in iteration order.
   template <class F>
   void ForEach(F&& f) const {
     for (const auto& head : m_buckets)
-      for (const Node* p = head.get(); p != nullptr; p = p->pNext.get()) f(p->strKey, p->value);
+      for (const Node* p = head.get(); p != nullptr; p = p->pNext.get())
+        f(std::string_view(p->strKey), p->value);
   }
 
  private:
   struct Node {
-    std::u16string strKey;
+    std::string strKey;
     V value;
     std::unique_ptr<Node> pNext;
   };
 
-  static size_t BucketOf(const std::u16string& strKey) { return HashKeyText(strKey) % kTextHashBuckets; }
+  static size_t BucketOf(std::string_view key) { return HashKeyText(key) % limits::kTextHashBuckets; }
 
-  std::array<std::unique_ptr<Node>, kTextHashBuckets> m_buckets;
+  std::array<std::unique_ptr<Node>, limits::kTextHashBuckets> m_buckets;
   size_t m_nCount = 0;
 };
 

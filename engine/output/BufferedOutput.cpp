@@ -3,14 +3,14 @@
 namespace quillon {
 
 CBufferedOutput::CBufferedOutput(CFile& target) : m_target(target), m_nTargetPosition(target.GetPosition()) {
-  m_buffer.reserve(kChunkSize);
+  m_buffer.reserve(limits::kOutputChunkSize);
 }
 
 void CBufferedOutput::Write(const void* pBuffer, size_t nCount) {
-  if (m_buffer.size() + nCount > kChunkSize) {
+  if (m_buffer.size() + nCount > limits::kOutputChunkSize) {
     Flush();
     // Large runs, such as stream data, go out without a copy.
-    if (nCount >= kChunkSize) {
+    if (nCount >= limits::kOutputChunkSize) {
       PassOn(pBuffer, nCount);
       return;
     }

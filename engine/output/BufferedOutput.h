@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "io/File.h"
+#include "io/Limits.h"
 
 namespace quillon {
 
 class CBufferedOutput : public CFile {
  public:
-  static constexpr size_t kChunkSize = 64 * 1024;  // bytes handed to the real file at a time
-
   explicit CBufferedOutput(CFile& target);
 
   uint64_t GetPosition() const override { return m_nTargetPosition + m_buffer.size(); }

@@ -1,11 +1,14 @@
 #include "output/Catalog.h"
 
+#include <memory>
 #include <string>
 
-#include "driver/Repairer.h"
+#include "io/Messages.h"
+#include "io/RepairChannel.h"
 #include "io/Text.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
 #include "output/PageTree.h"
 #include "output/RepairClock.h"
 #include "output/TargetRef.h"
@@ -18,49 +21,48 @@ namespace {
 // come from the build configuration.
 constexpr char16_t kProducerText[] = u"(" QUILLON_PRODUCT_NAME u" at " QUILLON_PRODUCT_URL u")";
 
-const std::u16string kKeyType = u"/Type";
-const std::u16string kKeyPages = u"/Pages";
-
-CPDFBasicObject* NewString(const std::string& bytes) {
-  return new CPDFBasicObject(PDF_STRING, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
 // The last copy of the first number filed under "/Catalog", when it is a
 // dictionary.
 CPDFDict* FindCatalog(const CPDFFile& file) {
-  const CPDFObjectTypeArray* pCatalogs = file.m_types.Lookup(u"/Catalog");
+  const CPDFObjectTypeArray* pCatalogs = file.m_types.Lookup(names::kCatalog);
   if (pCatalogs == nullptr || pCatalogs->empty()) return nullptr;
   CPDFObject* pLast = pCatalogs->front()->GetLast();
-  return pLast != nullptr && pLast->m_nType == PDF_DICT ? static_cast<CPDFDict*>(pLast) : nullptr;
+  return pLast != nullptr ? pLast->AsDict() : nullptr;
+}
+
+// A new dictionary that the document's list of created objects owns.
+CPDFDict* NewCreatedDict(CPDFFile& file) {
+  auto pDict = std::make_unique<CPDFDict>();
+  CPDFDict* pCreated = pDict.get();
+  file.m_created.Append(std::move(pDict));
+  return pCreated;
 }
 
 }  // namespace
 
-CPDFDict* FindOrCreateCatalog(CPDFFile& file) {
-  if (file.m_pRepairer != nullptr) SendMessageText(*file.m_pRepairer, CB_LOG, IDS_REPAIR_SOURCE);
+CPDFDict* FindOrCreateCatalog(CPDFFile& file, const CRepairChannel& channel) {
+  channel.SendMessage(CB_LOG, IDS_REPAIR_SOURCE);
   file.m_created.RemoveAll();
   file.BuildTypeMap();
 
   CPDFDict* pCatalog = FindCatalog(file);
   if (pCatalog == nullptr) {
-    pCatalog = new CPDFDict;
-    file.m_created.Append(pCatalog);
-    pCatalog->SetEntry(kKeyType, new CPDFBasicObject(PDF_NAME, "/Catalog"));
+    pCatalog = NewCreatedDict(file);
+    pCatalog->SetNewFor<CPDFBasicObject>(names::kType, PDF_NAME, names::kCatalog);
   }
   CPDFObject* pRoot = BuildPageTree(pCatalog, file);
-  pCatalog->SetEntry(kKeyPages, NewTargetRef(pRoot));
+  pCatalog->SetEntry(names::kPages, NewTargetRef(pRoot));
   return pCatalog;
 }
 
 CPDFDict* CreateInfoDict(CPDFFile& file) {
-  auto* pInfo = new CPDFDict;
-  file.m_created.Append(pInfo);
+  CPDFDict* pInfo = NewCreatedDict(file);
   const std::string producer = TextToBytes(kProducerText);
-  pInfo->SetEntry(u"/Creator", NewString(producer));
-  pInfo->SetEntry(u"/Producer", NewString(producer));
+  pInfo->SetNewFor<CPDFBasicObject>(names::kCreator, PDF_STRING, producer);
+  pInfo->SetNewFor<CPDFBasicObject>(names::kProducer, PDF_STRING, producer);
   const std::string date = FormatRepairDate();
-  pInfo->SetEntry(u"/CreationDate", NewString(date));
-  pInfo->SetEntry(u"/ModDate", NewString(date));
+  pInfo->SetNewFor<CPDFBasicObject>(names::kCreationDate, PDF_STRING, date);
+  pInfo->SetNewFor<CPDFBasicObject>(names::kModDate, PDF_STRING, date);
   return pInfo;
 }
 

@@ -5,10 +5,11 @@ namespace quillon {
 
 class CPDFDict;
 class CPDFFile;
+class CRepairChannel;
 
 // Sends the stage line, builds the type map, takes the first parsed catalog
 // or creates one, repairs the page tree and points "/Pages" at its root.
-CPDFDict* FindOrCreateCatalog(CPDFFile& file);
+CPDFDict* FindOrCreateCatalog(CPDFFile& file, const CRepairChannel& channel);
 
 // A new information dictionary naming this program, with the repair time.
 CPDFDict* CreateInfoDict(CPDFFile& file);

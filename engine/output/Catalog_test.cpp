@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "driver/Repairer.h"
+#include "MemoryFile.h"
+#include "TestSupport.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "output/RepairClock.h"
-#include "output/TestDocument.h"
-#include "testsupport/MemoryFile.h"
-#include "testsupport/TestSupport.h"
+#include "output/testsupport/TestDocument.h"
 
 namespace quillon {
 namespace {
@@ -27,16 +27,9 @@ std::string Written(const CPDFObject& object) {
   return out.m_bytes;
 }
 
-CPDFObject* Entry(const CPDFDict& dict, const char16_t* pszKey) {
-  CPDFObject* pValue = nullptr;
-  dict.Lookup(pszKey, &pValue);
-  return pValue;
-}
-
 CPDFObject* Target(const CPDFObject* pRef) {
-  return pRef != nullptr && pRef->m_nType == PDF_INDIRECT_REF
-             ? static_cast<const CPDFIndirectRef*>(pRef)->Resolve()
-             : nullptr;
+  const CPDFIndirectRef* pReference = pRef != nullptr ? pRef->AsReference() : nullptr;
+  return pReference != nullptr ? pReference->Resolve() : nullptr;
 }
 
 class CatalogTest : public ::testing::Test {
@@ -44,37 +37,36 @@ class CatalogTest : public ::testing::Test {
   void SetUp() override { g_nObjectSerial = 1; }
 
   Recorder m_recorder;
-  CRepairer m_repairer{&Recorder::Callback, &m_recorder};
-  CTestDocument m_doc{&m_repairer};
+  CRepairChannel m_channel{&Recorder::Callback, &m_recorder};
+  CTestDocument m_doc;
 };
 
 TEST_F(CatalogTest, TheCatalogFiledFirstIsUsed) {
   CPDFDict* pForty = m_doc.AddDict(40, "/Catalog");
-  pForty->SetEntry(u"/Pages", m_doc.Ref(2));
+  pForty->SetEntry("/Pages", m_doc.Ref(2));
   CPDFDict* pOne = m_doc.AddDict(1, "/Catalog");
-  auto* pOutlines = new CPDFInteger(9);
-  pOne->SetEntry(u"/Outlines", pOutlines);
+  CPDFInteger* pOutlines = pOne->SetNewFor<CPDFInteger>("/Outlines", 9);
   CPDFDict* pPages = m_doc.AddDict(2, "/Pages");
 
-  EXPECT_EQ(FindOrCreateCatalog(m_doc.m_file), pOne);
+  EXPECT_EQ(FindOrCreateCatalog(m_doc.m_file, m_channel), pOne);
   // Catalog 1 names no root, so it gets a new one; 40 keeps its own entry.
   ASSERT_EQ(m_doc.m_file.m_created.GetCount(), 1u);
-  EXPECT_EQ(Target(Entry(*pOne, u"/Pages")), m_doc.m_file.m_created.GetAt(0));
-  EXPECT_EQ(Entry(*pOne, u"/Outlines"), pOutlines);
-  EXPECT_EQ(Target(Entry(*pForty, u"/Pages")), pPages);
+  EXPECT_EQ(Target(pOne->GetObjectFor("/Pages")), m_doc.m_file.m_created.GetAt(0));
+  EXPECT_EQ(pOne->GetObjectFor("/Outlines"), pOutlines);
+  EXPECT_EQ(Target(pForty->GetObjectFor("/Pages")), pPages);
   EXPECT_EQ(m_recorder.Texts(CB_LOG), std::vector<std::string>{"Repair the source file."});
 }
 
 TEST_F(CatalogTest, ACreatedCatalogComesFirstAmongTheCreatedObjects) {
-  m_doc.m_file.m_created.Append(new CPDFInteger(1));  // left from an earlier call
+  m_doc.m_file.m_created.Append(std::make_unique<CPDFInteger>(1));  // left from an earlier call
   m_doc.AddDict(5, "/Page");
 
-  CPDFDict* pCatalog = FindOrCreateCatalog(m_doc.m_file);
+  CPDFDict* pCatalog = FindOrCreateCatalog(m_doc.m_file, m_channel);
   CPDFDict* pInfo = CreateInfoDict(m_doc.m_file);
   const CPDFObjectArray& created = m_doc.m_file.m_created;
   ASSERT_EQ(created.GetCount(), 3u);
   EXPECT_EQ(created.GetAt(0), pCatalog);
-  EXPECT_EQ(Target(Entry(*pCatalog, u"/Pages")), created.GetAt(1));
+  EXPECT_EQ(Target(pCatalog->GetObjectFor("/Pages")), created.GetAt(1));
   EXPECT_EQ(created.GetAt(2), pInfo);
   EXPECT_EQ(Written(*pCatalog), "<<\r\n/Pages\t0 0 R\r\n/Type\t/Catalog\r\n>>\r\n");
 }

@@ -8,13 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "TestSupport.h"
 #include "io/File.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "output/Catalog.h"
-#include "output/TestDocument.h"
 #include "output/Writer.h"
-#include "testsupport/TestSupport.h"
+#include "output/testsupport/TestDocument.h"
 
 namespace quillon {
 namespace {
@@ -55,34 +56,36 @@ std::string Field(const std::string& report, const std::string& name) {
 
 bool HaveTool(const char* pszName) { return RunTool(std::string("command -v ") + pszName).nStatus == 0; }
 
-CPDFArray* MediaBox() {
-  return NewArray({new CPDFInteger(0), new CPDFInteger(0), new CPDFInteger(612), new CPDFInteger(792)});
+std::unique_ptr<CPDFArray> MediaBox() {
+  using testing::NewInteger;
+  return NewArray(NewInteger(0), NewInteger(0), NewInteger(612), NewInteger(792));
 }
 
 void AddContents(CTestDocument& doc) {
   std::string content;
   for (size_t i = 0; i < kContentRepeats; ++i) content += "0 0 m 100 100 l S\n";
-  auto* pDict = new CPDFDict;
-  pDict->SetEntry(u"/Length", new CPDFInteger(static_cast<int32_t>(content.size())));
+  auto pDict = std::make_unique<CPDFDict>();
+  pDict->SetNewFor<CPDFInteger>("/Length", static_cast<int32_t>(content.size()));
   // A stream's data keeps the line breaks around it, as the parser leaves them.
   content = "\r\n" + content + "\r\n";
-  doc.Add(kContents, new CPDFStream(pDict, new CPDFByteArray(content.begin(), content.end())));
+  doc.Add(kContents, std::make_unique<CPDFStream>(
+                         std::move(pDict), std::make_unique<CPDFByteArray>(content.begin(), content.end())));
 }
 
 void AddPages(CTestDocument& doc, bool bLinked) {
   for (uint32_t n = kFirstPage; n < kFirstPage + kPages; ++n) {
     CPDFDict* pPage = doc.AddDict(n, "/Page");
-    pPage->SetEntry(u"/MediaBox", MediaBox());
-    pPage->SetEntry(u"/Contents", doc.Ref(kContents));
-    if (bLinked) pPage->SetEntry(u"/Parent", doc.Ref(2));
+    pPage->SetEntry("/MediaBox", MediaBox());
+    pPage->SetEntry("/Contents", doc.Ref(kContents));
+    if (bLinked) pPage->SetEntry("/Parent", doc.Ref(2));
   }
 }
 
 void IntactTree(CTestDocument& doc) {
-  doc.AddDict(1, "/Catalog")->SetEntry(u"/Pages", doc.Ref(2));
+  doc.AddDict(1, "/Catalog")->SetEntry("/Pages", doc.Ref(2));
   CPDFDict* pRoot = doc.AddDict(2, "/Pages");
-  pRoot->SetEntry(u"/Kids", doc.RefArray({3, 4, 5}));
-  pRoot->SetEntry(u"/Count", new CPDFInteger(kPages));
+  pRoot->SetEntry("/Kids", doc.RefArray({3, 4, 5}));
+  pRoot->SetNewFor<CPDFInteger>("/Count", kPages);
   AddPages(doc, /*bLinked=*/true);
   AddContents(doc);
 }
@@ -114,9 +117,10 @@ TEST(WrittenDocument, ReadersAcceptItAndCountThePages) {
       CFile out;
       CFileException error;
       ASSERT_TRUE(out.Open(testing::ToUtf16(path), CFile::modeCreate | CFile::modeWrite, &error));
-      CPDFDict* pCatalog = FindOrCreateCatalog(doc.m_file);
+      const CRepairChannel channel;
+      CPDFDict* pCatalog = FindOrCreateCatalog(doc.m_file, channel);
       CPDFDict* pInfo = CreateInfoDict(doc.m_file);
-      ASSERT_EQ(WriteDocument(doc.m_file, u"1.4", pCatalog, pInfo, out), 1);
+      ASSERT_EQ(WriteDocument(doc.m_file, u"1.4", pCatalog, pInfo, out, channel), 1);
     }
 
     const CToolResult check = RunTool("qpdf --check '" + path + "'");

@@ -12,7 +12,7 @@ namespace quillon {
 namespace {
 
 bool IsReference(const CPDFObject* pElement) {
-  return pElement != nullptr && pElement->m_nType == PDF_INDIRECT_REF;
+  return pElement != nullptr && pElement->AsReference() != nullptr;
 }
 
 }  // namespace
@@ -42,12 +42,12 @@ void CKidsIndex::InsertBySerial(CPDFObject* pChild) {
   // The old elements of a removed target go first, or the new one would
   // count as removed with them.
   if (IsRemoved(pChild)) Compact();
-  std::unique_ptr<CPDFObject> pReference(NewTargetRef(pChild));
+  std::unique_ptr<CPDFObject> pReference = NewTargetRef(pChild);
   ++StateOf(pChild).nListed;
   const uint64_t nSerial = pChild->m_nSerial;
   if (m_pending.empty() && nSerial >= m_nNewestSerial) {
     // No live element is newer than the child: it goes at the end.
-    m_kids.m_elements.Append(pReference.release());
+    m_kids.m_elements.Append(std::move(pReference));
     m_nNewestSerial = nSerial;
   } else {
     m_pending.push_back({nSerial, std::move(pReference)});
@@ -74,16 +74,14 @@ void CKidsIndex::Flush() {
     const CPDFObject* pTarget = ResolveElement(pElement);
     if (pTarget != nullptr && !IsRemoved(pTarget)) nMaxSerial = std::max(nMaxSerial, pTarget->m_nSerial);
     for (; itPending != m_pending.end() && itPending->nSerial < nMaxSerial; ++itPending)
-      insertions.push_back({nIndex, itPending->pReference.get()});
+      insertions.push_back({nIndex, std::move(itPending->pReference)});
     ++nIndex;
   }
   for (; itPending != m_pending.end(); ++itPending)
-    insertions.push_back({nIndex, itPending->pReference.get()});
+    insertions.push_back({nIndex, std::move(itPending->pReference)});
   m_nNewestSerial = std::max(m_nNewestSerial, m_pending.back().nSerial);
-  // InsertAll owns the references from here on, also when it throws.
-  for (CPendingKid& pending : m_pending) pending.pReference.release();
   m_pending.clear();
-  m_kids.m_elements.InsertAll(insertions);
+  m_kids.m_elements.InsertAll(std::move(insertions));
 }
 
 void CKidsIndex::Remove(const CPDFObject* pTarget) {

@@ -9,8 +9,8 @@
 
 #include "model/PDFObject.h"
 #include "output/PageNodes.h"
-#include "output/PlainKids.h"
-#include "output/TestDocument.h"
+#include "output/testsupport/PlainKids.h"
+#include "output/testsupport/TestDocument.h"
 
 namespace quillon {
 namespace {
@@ -108,8 +108,12 @@ TEST(KidsIndex, SameArrayAsThePlainOperationsUnderRandomCalls) {
     CPDFArray plain;
     for (uint32_t nKid = pick(8); nKid > 0; --nKid) {
       const uint32_t nNum = pick(kNumbers + 1);  // 0: a direct element
-      indexed.m_elements.Append(nNum == 0 ? static_cast<CPDFObject*>(new CPDFInteger(0)) : doc.Ref(nNum));
-      plain.m_elements.Append(nNum == 0 ? static_cast<CPDFObject*>(new CPDFInteger(0)) : doc.Ref(nNum));
+      auto element = [&]() -> std::unique_ptr<CPDFObject> {
+        if (nNum == 0) return std::make_unique<CPDFInteger>(0);
+        return doc.Ref(nNum);
+      };
+      indexed.m_elements.Append(element());
+      plain.m_elements.Append(element());
     }
 
     CKidsIndex index(indexed);

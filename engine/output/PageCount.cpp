@@ -1,24 +1,20 @@
 #include "output/PageCount.h"
 
-#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
 #include "output/PageNodes.h"
 
 namespace quillon {
 
 namespace {
 
-const std::u16string kKeyCount = u"/Count";
-
 void SetCount(CPDFDict& node, int32_t nPages) {
-  CPDFObject* pCount = nullptr;
-  if (node.Lookup(kKeyCount, &pCount) && pCount != nullptr && pCount->m_nType == PDF_INTEGER &&
-      static_cast<const CPDFInteger*>(pCount)->m_nValue == nPages)
-    return;
-  node.SetEntry(kKeyCount, new CPDFInteger(nPages));
+  const CPDFInteger* pCount = node.GetIntegerFor(names::kCount);
+  if (pCount != nullptr && pCount->m_nValue == nPages) return;
+  node.SetNewFor<CPDFInteger>(names::kCount, nPages);
 }
 
 // A pages node on the walk's own stack, which replaces recursion so that
@@ -42,8 +38,7 @@ void RecomputePageCounts(CPDFDict& root) {
       if (pKid == nullptr || !visited.insert(pKid).second) continue;
       if (IsPageNode(pKid)) {
         ++top.nPages;
-      } else if (IsPagesNode(pKid)) {
-        auto* pPages = static_cast<CPDFDict*>(pKid);
+      } else if (CPDFDict* pPages = AsPagesNode(pKid)) {
         pending.push_back({pPages, FindKids(*pPages), 0, 0});  // top is invalid from here on
       }
       continue;

@@ -1,46 +1,43 @@
 #include "output/PageNodes.h"
 
-#include <string>
+#include "model/PdfNames.h"
 
 namespace quillon {
 
 namespace {
 
-const std::u16string kKeyParent = u"/Parent";
-const std::u16string kKeyKids = u"/Kids";
-
-std::u16string TypeOf(const CPDFObject* pObject) {
-  if (pObject == nullptr || pObject->m_nType != PDF_DICT) return {};
-  return static_cast<const CPDFDict*>(pObject)->GetTypeName();
+std::string_view TypeOf(const CPDFObject* pObject) {
+  const CPDFDict* pDict = pObject != nullptr ? pObject->AsDict() : nullptr;
+  return pDict != nullptr ? pDict->GetTypeName() : std::string_view();
 }
 
 }  // namespace
 
-bool IsPageNode(const CPDFObject* pObject) { return TypeOf(pObject) == u"/Page"; }
+bool IsPageNode(const CPDFObject* pObject) { return TypeOf(pObject) == names::kPage; }
 
-bool IsPagesNode(const CPDFObject* pObject) { return TypeOf(pObject) == u"/Pages"; }
+bool IsPagesNode(const CPDFObject* pObject) { return TypeOf(pObject) == names::kPages; }
 
 bool IsPageTreeNode(const CPDFObject* pObject) {
-  const std::u16string strType = TypeOf(pObject);
-  return strType == u"/Page" || strType == u"/Pages";
+  const std::string_view type = TypeOf(pObject);
+  return type == names::kPage || type == names::kPages;
 }
+
+CPDFDict* AsPageTreeNode(CPDFObject* pObject) {
+  return IsPageTreeNode(pObject) ? pObject->AsDict() : nullptr;
+}
+
+CPDFDict* AsPagesNode(CPDFObject* pObject) { return IsPagesNode(pObject) ? pObject->AsDict() : nullptr; }
 
 CPDFObject* GetParentNode(const CPDFObject* pNode) {
   if (!IsPageTreeNode(pNode)) return nullptr;
-  CPDFObject* pParent = nullptr;
-  static_cast<const CPDFDict*>(pNode)->Lookup(kKeyParent, &pParent);
-  return ResolveElement(pParent);
+  return ResolveElement(pNode->AsDict()->GetObjectFor(names::kParent));
 }
 
-CPDFArray* FindKids(const CPDFDict& node) {
-  CPDFObject* pKids = nullptr;
-  if (!node.Lookup(kKeyKids, &pKids) || pKids == nullptr || pKids->m_nType != PDF_ARRAY) return nullptr;
-  return static_cast<CPDFArray*>(pKids);
-}
+CPDFArray* FindKids(const CPDFDict& node) { return node.GetArrayFor(names::kKids); }
 
 CPDFObject* ResolveElement(const CPDFObject* pElement) {
-  if (pElement == nullptr || pElement->m_nType != PDF_INDIRECT_REF) return nullptr;
-  return static_cast<const CPDFIndirectRef*>(pElement)->Resolve();
+  const CPDFIndirectRef* pReference = pElement != nullptr ? pElement->AsReference() : nullptr;
+  return pReference != nullptr ? pReference->Resolve() : nullptr;
 }
 
 }  // namespace quillon

@@ -12,6 +12,10 @@ bool IsPageNode(const CPDFObject* pObject);
 bool IsPagesNode(const CPDFObject* pObject);
 // Either of the two.
 bool IsPageTreeNode(const CPDFObject* pObject);
+// The object as a dictionary when it is a page or pages node, else null.
+CPDFDict* AsPageTreeNode(CPDFObject* pObject);
+// The object as a dictionary when it is a pages node, else null.
+CPDFDict* AsPagesNode(CPDFObject* pObject);
 
 // For a page or pages node whose "/Parent" is a reference, what it resolves
 // to; otherwise null.

@@ -1,11 +1,12 @@
 #include "output/PageTree.h"
 
-#include <string>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
 #include "output/KidsIndex.h"
 #include "output/PageCount.h"
 #include "output/PageNodes.h"
@@ -15,23 +16,17 @@ namespace quillon {
 
 namespace {
 
-const std::u16string kKeyPages = u"/Pages";
-const std::u16string kKeyParent = u"/Parent";
-const std::u16string kKeyKids = u"/Kids";
-
 // What the catalog's "/Pages" reference designates, or null.
 CPDFObject* ResolvePagesRoot(const CPDFDict& catalog) {
-  CPDFObject* pPages = nullptr;
-  catalog.Lookup(kKeyPages, &pPages);
-  return ResolveElement(pPages);
+  return ResolveElement(catalog.GetObjectFor(names::kPages));
 }
 
 // The last copy of every number typed "/Pages", then of every number typed
 // "/Page", each group in the object map's order.
 std::vector<CPDFObject*> CollectCandidates(const CPDFFile& file) {
   std::vector<CPDFObject*> candidates;
-  for (const char16_t* pszType : {u"/Pages", u"/Page"}) {
-    const CPDFObjectTypeArray* pTyped = file.m_types.Lookup(pszType);
+  for (std::string_view type : {names::kPages, names::kPage}) {
+    const CPDFObjectTypeArray* pTyped = file.m_types.Lookup(type);
     if (pTyped == nullptr) continue;
     for (const CPDFObjectArray* pCopies : *pTyped) candidates.push_back(pCopies->GetLast());
   }
@@ -69,30 +64,28 @@ CKidsIndex* CPageTreeBuilder::FindIndex(CPDFDict& node) {
 }
 
 CKidsIndex& CPageTreeBuilder::EnsureIndex(CPDFDict& node) {
-  if (FindKids(node) == nullptr) node.SetEntry(kKeyKids, new CPDFArray);
+  if (FindKids(node) == nullptr) node.SetNewFor<CPDFArray>(names::kKids);
   return *FindIndex(node);
 }
 
 void CPageTreeBuilder::AttachToParent(CPDFObject* pParent, CPDFObject* pChild) {
-  const bool bParentIsPages = IsPagesNode(pParent);
-  const bool bChildIsNode = IsPageTreeNode(pChild);
-  if (bParentIsPages) {
-    CKidsIndex& kids = EnsureIndex(*static_cast<CPDFDict*>(pParent));
-    if (!bChildIsNode)
+  CPDFDict* pParentNode = AsPagesNode(pParent);
+  CPDFDict* pChildNode = AsPageTreeNode(pChild);
+  if (pParentNode != nullptr) {
+    CKidsIndex& kids = EnsureIndex(*pParentNode);
+    if (pChildNode == nullptr)
       kids.Remove(pChild);
     else if (!kids.Lists(pChild))
       kids.InsertBySerial(pChild);
   }
-  if (bChildIsNode)
-    static_cast<CPDFDict*>(pChild)->SetEntry(kKeyParent, NewTargetRef(bParentIsPages ? pParent : nullptr));
+  if (pChildNode != nullptr) pChildNode->SetEntry(names::kParent, NewTargetRef(pParentNode));
 }
 
 void CPageTreeBuilder::ReconcileNode(CPDFObject* pNode) {
-  if (!IsPageTreeNode(pNode)) return;
-  auto* pDict = static_cast<CPDFDict*>(pNode);
-  CPDFObject* pParentRef = nullptr;
-  if (pDict->Lookup(kKeyParent, &pParentRef) && pParentRef != nullptr &&
-      pParentRef->m_nType == PDF_INDIRECT_REF)
+  CPDFDict* pDict = AsPageTreeNode(pNode);
+  if (pDict == nullptr) return;
+  const CPDFObject* pParentRef = pDict->GetObjectFor(names::kParent);
+  if (pParentRef != nullptr && pParentRef->AsReference() != nullptr)
     AttachToParent(ResolveElement(pParentRef), pNode);
 
   if (!IsPagesNode(pNode)) return;
@@ -106,8 +99,9 @@ void CPageTreeBuilder::ReconcileNode(CPDFObject* pNode) {
 }
 
 void CPageTreeBuilder::PruneKids(CPDFObject* pNode) {
-  if (!IsPagesNode(pNode)) return;
-  CKidsIndex* pKids = FindIndex(*static_cast<CPDFDict*>(pNode));
+  CPDFDict* pPages = AsPagesNode(pNode);
+  if (pPages == nullptr) return;
+  CKidsIndex* pKids = FindIndex(*pPages);
   if (pKids == nullptr) return;
   pKids->Prune([pNode](const CPDFObject* pKid) { return GetParentNode(pKid) == pNode; });
 }
@@ -119,12 +113,13 @@ void CPageTreeBuilder::Finish() {
 }  // namespace
 
 CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
-  CPDFObject* pRoot = pCatalog != nullptr ? ResolvePagesRoot(*pCatalog) : nullptr;
+  CPDFDict* pRoot = AsPagesNode(pCatalog != nullptr ? ResolvePagesRoot(*pCatalog) : nullptr);
   // A root that is not a pages node could not hold the orphans; what it names
   // is then just another candidate.
-  if (!IsPagesNode(pRoot)) {
-    pRoot = new CPDFPageTree;
-    file.m_created.Append(pRoot);
+  if (pRoot == nullptr) {
+    auto pNewRoot = std::make_unique<CPDFPageTree>();
+    pRoot = pNewRoot.get();
+    file.m_created.Append(std::move(pNewRoot));
   }
 
   const std::vector<CPDFObject*> candidates = CollectCandidates(file);
@@ -138,7 +133,7 @@ CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
   for (CPDFObject* pNode : candidates) builder.PruneKids(pNode);
   builder.Finish();
 
-  RecomputePageCounts(*static_cast<CPDFDict*>(pRoot));
+  RecomputePageCounts(*pRoot);
   return pRoot;
 }
 

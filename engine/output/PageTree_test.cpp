@@ -9,14 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "output/Catalog.h"
 #include "output/PageCount.h"
 #include "output/PageNodes.h"
-#include "output/PlainKids.h"
 #include "output/TargetRef.h"
-#include "output/TestDocument.h"
+#include "output/testsupport/PlainKids.h"
+#include "output/testsupport/TestDocument.h"
 
 namespace quillon {
 namespace {
@@ -40,13 +41,13 @@ struct ParsedNode {
 namespace direct {
 
 bool IsReference(const CPDFObject* pElement) {
-  return pElement != nullptr && pElement->m_nType == PDF_INDIRECT_REF;
+  return pElement != nullptr && pElement->AsReference() != nullptr;
 }
 
 void AttachToParent(CPDFObject* pParent, CPDFObject* pChild) {
   if (IsPagesNode(pParent)) {
-    auto* pParentDict = static_cast<CPDFDict*>(pParent);
-    if (FindKids(*pParentDict) == nullptr) pParentDict->SetEntry(u"/Kids", new CPDFArray);
+    CPDFDict* pParentDict = pParent->AsDict();
+    if (FindKids(*pParentDict) == nullptr) pParentDict->SetNewFor<CPDFArray>("/Kids");
     CPDFObjectArray& kids = FindKids(*pParentDict)->m_elements;
     if (!IsPageTreeNode(pChild))
       testing::PlainRemove(kids, pChild);
@@ -54,15 +55,14 @@ void AttachToParent(CPDFObject* pParent, CPDFObject* pChild) {
       testing::PlainInsertBySerial(kids, pChild);
   }
   if (IsPageTreeNode(pChild))
-    static_cast<CPDFDict*>(pChild)->SetEntry(u"/Parent",
-                                             NewTargetRef(IsPagesNode(pParent) ? pParent : nullptr));
+    pChild->AsDict()->SetEntry("/Parent", NewTargetRef(IsPagesNode(pParent) ? pParent : nullptr));
 }
 
 void ReconcileNode(CPDFObject* pNode) {
   if (!IsPageTreeNode(pNode)) return;
-  auto* pDict = static_cast<CPDFDict*>(pNode);
+  CPDFDict* pDict = pNode->AsDict();
   CPDFObject* pParent = nullptr;
-  if (pDict->Lookup(u"/Parent", &pParent) && IsReference(pParent))
+  if (pDict->Lookup("/Parent", &pParent) && IsReference(pParent))
     AttachToParent(ResolveElement(pParent), pNode);
   if (!IsPagesNode(pNode) || FindKids(*pDict) == nullptr) return;
   std::vector<CPDFObject*> kids;
@@ -72,42 +72,47 @@ void ReconcileNode(CPDFObject* pNode) {
 }
 
 void PruneKids(CPDFObject* pNode) {
-  if (!IsPagesNode(pNode) || FindKids(*static_cast<CPDFDict*>(pNode)) == nullptr) return;
-  testing::PlainPrune(FindKids(*static_cast<CPDFDict*>(pNode))->m_elements,
+  if (!IsPagesNode(pNode) || FindKids(*pNode->AsDict()) == nullptr) return;
+  testing::PlainPrune(FindKids(*pNode->AsDict())->m_elements,
                       [pNode](const CPDFObject* pKid) { return GetParentNode(pKid) == pNode; });
 }
 
 CPDFDict* FindOrCreateCatalog(CPDFFile& file) {
   file.BuildTypeMap();
   CPDFDict* pCatalog = nullptr;
-  if (const CPDFObjectTypeArray* pCatalogs = file.m_types.Lookup(u"/Catalog"))
-    pCatalog = static_cast<CPDFDict*>(pCatalogs->front()->GetLast());
+  if (const CPDFObjectTypeArray* pCatalogs = file.m_types.Lookup("/Catalog"))
+    pCatalog = pCatalogs->front()->GetLast()->AsDict();
   if (pCatalog == nullptr) {
-    pCatalog = new CPDFDict;
-    file.m_created.Append(pCatalog);
-    pCatalog->SetEntry(u"/Type", testing::NewName("/Catalog"));
+    auto pNew = std::make_unique<CPDFDict>();
+    pCatalog = pNew.get();
+    file.m_created.Append(std::move(pNew));
+    pCatalog->SetEntry("/Type", testing::NewName("/Catalog"));
   }
   CPDFObject* pPages = nullptr;
-  pCatalog->Lookup(u"/Pages", &pPages);
+  pCatalog->Lookup("/Pages", &pPages);
   CPDFObject* pRoot = ResolveElement(pPages);
   if (!IsPagesNode(pRoot)) {
-    pRoot = new CPDFPageTree;
-    file.m_created.Append(pRoot);
+    auto pNew = std::make_unique<CPDFPageTree>();
+    pRoot = pNew.get();
+    file.m_created.Append(std::move(pNew));
   }
   std::vector<CPDFObject*> candidates;
-  for (const char16_t* pszType : {u"/Pages", u"/Page"})
+  for (const char* pszType : {"/Pages", "/Page"})
     if (const CPDFObjectTypeArray* pTyped = file.m_types.Lookup(pszType))
       for (const CPDFObjectArray* pCopies : *pTyped) candidates.push_back(pCopies->GetLast());
   for (CPDFObject* pNode : candidates) ReconcileNode(pNode);
   for (CPDFObject* pNode : candidates)
     if (pNode != pRoot && GetParentNode(pNode) == nullptr) AttachToParent(pRoot, pNode);
   for (CPDFObject* pNode : candidates) PruneKids(pNode);
-  RecomputePageCounts(*static_cast<CPDFDict*>(pRoot));
-  pCatalog->SetEntry(u"/Pages", NewTargetRef(pRoot));
+  RecomputePageCounts(*pRoot->AsDict());
+  pCatalog->SetEntry("/Pages", NewTargetRef(pRoot));
   return pCatalog;
 }
 
 }  // namespace direct
+
+// The rebuild as the repair does it, without a caller.
+CPDFDict* IndexedRebuild(CPDFFile& file) { return FindOrCreateCatalog(file, CRepairChannel()); }
 
 // Builds a case's document and describes its page tree after the rebuild:
 // for every dictionary, its number (or "cat" and "new" for a created catalog
@@ -123,7 +128,7 @@ class CTreeDocument {
     if (std::string(pszCatalog) != "none") {
       CPDFDict* pCatalog = File(1, "/Catalog");
       if (std::string(pszCatalog) != "-")
-        pCatalog->SetEntry(u"/Pages", m_doc.Ref(static_cast<uint32_t>(std::stoul(pszCatalog))));
+        pCatalog->SetEntry("/Pages", m_doc.Ref(static_cast<uint32_t>(std::stoul(pszCatalog))));
     }
     std::vector<uint64_t> serials;
     for (const ParsedNode& node : nodes) {
@@ -132,9 +137,9 @@ class CTreeDocument {
       CPDFDict* pDict = File(node.num, node.type);
       serials.push_back(pDict->m_nSerial);
       if (node.parent != nullptr)
-        pDict->SetEntry(u"/Parent", m_doc.Ref(static_cast<uint32_t>(std::stoul(node.parent))));
-      if (node.kids != nullptr) pDict->SetEntry(u"/Kids", Kids(node.kids));
-      if (node.count >= 0) pDict->SetEntry(u"/Count", new CPDFInteger(node.count));
+        pDict->SetEntry("/Parent", m_doc.Ref(static_cast<uint32_t>(std::stoul(node.parent))));
+      if (node.kids != nullptr) pDict->SetEntry("/Kids", Kids(node.kids));
+      if (node.count >= 0) pDict->SetNewFor<CPDFInteger>("/Count", node.count);
     }
   }
 
@@ -145,16 +150,19 @@ class CTreeDocument {
     return pDict;
   }
 
-  CPDFArray* Kids(const std::string& text) {
-    auto* pKids = new CPDFArray;
+  std::unique_ptr<CPDFArray> Kids(const std::string& text) {
+    auto pKids = std::make_unique<CPDFArray>();
     std::istringstream tokens(text);
-    for (std::string token; tokens >> token;)
-      pKids->m_elements.Append(token == "d" ? static_cast<CPDFObject*>(new CPDFInteger(0))
-                                            : m_doc.Ref(static_cast<uint32_t>(std::stoul(token))));
+    for (std::string token; tokens >> token;) {
+      if (token == "d")
+        pKids->m_elements.Append(std::make_unique<CPDFInteger>(0));
+      else
+        pKids->m_elements.Append(m_doc.Ref(static_cast<uint32_t>(std::stoul(token))));
+    }
     return pKids;
   }
 
-  std::string Rebuild(CPDFDict* (*pfnRebuild)(CPDFFile&) = &FindOrCreateCatalog) {
+  std::string Rebuild(CPDFDict* (*pfnRebuild)(CPDFFile&) = &IndexedRebuild) {
     CPDFDict* pCatalog = pfnRebuild(m_doc.m_file);
     for (CPDFObject* pCreated : m_doc.m_file.m_created)
       m_names[pCreated] = pCreated == pCatalog ? "cat" : "new";
@@ -168,17 +176,16 @@ class CTreeDocument {
   }
 
   std::string Link(const CPDFObject* pValue) const {
-    return pValue != nullptr && pValue->m_nType == PDF_INDIRECT_REF
-               ? Name(static_cast<const CPDFIndirectRef*>(pValue)->Resolve())
-               : "direct";
+    const CPDFIndirectRef* pReference = pValue != nullptr ? pValue->AsReference() : nullptr;
+    return pReference != nullptr ? Name(pReference->Resolve()) : "direct";
   }
 
   std::string Describe(const CPDFDict& dict) const {
     std::string type = TypeOf(dict);
     std::string text = Name(&dict) + " " + (type.empty() ? "-" : type);
     CPDFObject* pValue = nullptr;
-    if (dict.Lookup(u"/Pages", &pValue)) text += " pages=" + Link(pValue);
-    if (dict.Lookup(u"/Kids", &pValue)) {
+    if (dict.Lookup("/Pages", &pValue)) text += " pages=" + Link(pValue);
+    if (dict.Lookup("/Kids", &pValue)) {
       text += " kids=[";
       if (const CPDFArray* pKids = FindKids(dict)) {
         const char* pszSeparator = "";
@@ -187,22 +194,18 @@ class CTreeDocument {
       }
       text += "]";
     }
-    if (dict.Lookup(u"/Parent", &pValue)) text += " parent=" + Link(pValue);
-    if (dict.Lookup(u"/Count", &pValue) && pValue != nullptr && pValue->m_nType == PDF_INTEGER)
-      text += " count=" + std::to_string(static_cast<const CPDFInteger*>(pValue)->m_nValue);
+    if (dict.Lookup("/Parent", &pValue)) text += " parent=" + Link(pValue);
+    if (const CPDFInteger* pCount = dict.GetIntegerFor("/Count"))
+      text += " count=" + std::to_string(pCount->m_nValue);
     return text;
   }
 
-  static std::string TypeOf(const CPDFDict& dict) {
-    std::u16string type = dict.GetTypeName();
-    return std::string(type.begin(), type.end());
-  }
+  static std::string TypeOf(const CPDFDict& dict) { return std::string(dict.GetTypeName()); }
 
   std::string Dump() const {
     std::vector<const CPDFDict*> dicts;
     for (const auto& [nNum, pDict] : m_filed) dicts.push_back(pDict);
-    for (const CPDFObject* pCreated : m_doc.m_file.m_created)
-      dicts.push_back(static_cast<const CPDFDict*>(pCreated));
+    for (const CPDFObject* pCreated : m_doc.m_file.m_created) dicts.push_back(pCreated->AsDict());
     std::string text;
     for (const CPDFDict* pDict : dicts) text += (text.empty() ? "" : "; ") + Describe(*pDict);
     return text;
@@ -363,14 +366,14 @@ TEST(PageTree, CountIsReplacedOnlyWhereItDiffers) {
   doc.Build("2", {{2, "/Pages", nullptr, "3 4", 1}, {3, "/Page", "2", nullptr}, {4, "/Pages", "2", "", 5}});
   CPDFObject* pRight = nullptr;
   CPDFObject* pWrong = nullptr;
-  doc.m_filed[2]->Lookup(u"/Count", &pRight);
-  doc.m_filed[4]->Lookup(u"/Count", &pWrong);
+  doc.m_filed[2]->Lookup("/Count", &pRight);
+  doc.m_filed[4]->Lookup("/Count", &pWrong);
 
   doc.Rebuild();
   CPDFObject* pCount = nullptr;
-  doc.m_filed[2]->Lookup(u"/Count", &pCount);
+  doc.m_filed[2]->Lookup("/Count", &pCount);
   EXPECT_EQ(pCount, pRight);
-  doc.m_filed[4]->Lookup(u"/Count", &pCount);
+  doc.m_filed[4]->Lookup("/Count", &pCount);
   EXPECT_NE(pCount, pWrong);
   EXPECT_EQ(doc.Describe(*doc.m_filed[4]), "4 /Pages kids=[] parent=2 count=0");
 }
@@ -384,18 +387,18 @@ TEST(PageTree, DeepChainOfPagesNodesDoesNotExhaustTheStack) {
   doc.Build("2", {});
   doc.File(kFirst, "/Pages");
   for (uint32_t n = kFirst + 1; n <= kFirst + kDepth; ++n)
-    doc.File(n, "/Pages")->SetEntry(u"/Parent", doc.m_doc.Ref(n - 1));
-  doc.File(kFirst + kDepth + 1, "/Page")->SetEntry(u"/Parent", doc.m_doc.Ref(kFirst + kDepth));
+    doc.File(n, "/Pages")->SetEntry("/Parent", doc.m_doc.Ref(n - 1));
+  doc.File(kFirst + kDepth + 1, "/Page")->SetEntry("/Parent", doc.m_doc.Ref(kFirst + kDepth));
 
-  CPDFDict* pCatalog = FindOrCreateCatalog(doc.m_doc.m_file);
+  CPDFDict* pCatalog = IndexedRebuild(doc.m_doc.m_file);
   CPDFObject* pRoot = nullptr;
-  ASSERT_TRUE(pCatalog->Lookup(u"/Pages", &pRoot));
+  ASSERT_TRUE(pCatalog->Lookup("/Pages", &pRoot));
   EXPECT_EQ(doc.Link(pRoot), "2");
   for (uint32_t n : {kFirst, kFirst + kDepth / 2, kFirst + kDepth}) {
     SCOPED_TRACE(n);
     CPDFObject* pCount = nullptr;
-    ASSERT_TRUE(doc.m_filed[n]->Lookup(u"/Count", &pCount));
-    EXPECT_EQ(static_cast<CPDFInteger*>(pCount)->m_nValue, 1);
+    ASSERT_TRUE(doc.m_filed[n]->Lookup("/Count", &pCount));
+    EXPECT_EQ(pCount->AsInteger()->m_nValue, 1);
     ASSERT_NE(FindKids(*doc.m_filed[n]), nullptr);
     EXPECT_EQ(FindKids(*doc.m_filed[n])->m_elements.GetCount(), 1u);
   }

@@ -3,16 +3,16 @@
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <optional>
 #include <vector>
 
-#include "driver/Repairer.h"
-#include "io/Exceptions.h"
 #include "io/File.h"
+#include "io/Messages.h"
+#include "io/RepairChannel.h"
 #include "io/Text.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
 #include "output/BufferedOutput.h"
 #include "output/TargetRef.h"
 #include "output/XRefTable.h"
@@ -25,9 +25,6 @@ namespace {
 constexpr uint8_t kBinaryMarker[] = {0x25, 0xE2, 0xE3, 0xCF, 0xD3, 0x0D, 0x0A};
 // Generation of the free entry that heads the cross-reference table.
 constexpr uint32_t kFreeEntryGeneration = 65535;
-// Writing reports progress from 80 to 100 percent.
-constexpr int kWritingStartPercent = 80;
-constexpr double kWritingPercentRange = 20.0;
 // Room for "4294967295 4294967295 obj" or a 20-digit offset and a line end.
 constexpr size_t kLineCapacity = 48;
 
@@ -72,15 +69,16 @@ std::vector<CPDFObject*> NumberObjects(CPDFFile& file) {
 // 80 + floor(20 * written / total): the step is taken negative and truncated
 // toward zero, which rounds it down; the last object gives exactly 100.
 uint8_t WritingPercent(size_t nWritten, size_t nTotal) {
-  const double fStep = static_cast<double>(nWritten) * -kWritingPercentRange / static_cast<double>(nTotal);
-  return static_cast<uint8_t>(kWritingStartPercent - static_cast<int64_t>(fStep));
+  constexpr double fRange = kWritingPercentRange;
+  const double fStep = static_cast<double>(nWritten) * -fRange / static_cast<double>(nTotal);
+  return static_cast<uint8_t>(kReadingPercent - static_cast<int64_t>(fStep));
 }
 
 void WriteTrailer(CFile& out, uint64_t nXRefOffset, size_t nSize, CPDFObject* pCatalog, CPDFObject* pInfo) {
   CPDFDict trailer;
-  trailer.SetEntry(u"/Size", new CPDFInteger(static_cast<int32_t>(nSize)));
-  trailer.SetEntry(u"/Root", NewTargetRef(pCatalog));
-  if (pInfo != nullptr) trailer.SetEntry(u"/Info", NewTargetRef(pInfo));
+  trailer.SetNewFor<CPDFInteger>(names::kSize, static_cast<int32_t>(nSize));
+  trailer.SetEntry(names::kRoot, NewTargetRef(pCatalog));
+  if (pInfo != nullptr) trailer.SetEntry(names::kInfo, NewTargetRef(pInfo));
   out.WriteText("trailer\r\n");
   trailer.Write(out);
   out.WriteText("startxref\r\n");
@@ -91,8 +89,7 @@ void WriteTrailer(CFile& out, uint64_t nXRefOffset, size_t nSize, CPDFObject* pC
 // Everything from the header to the end marker; 0 when the caller asked to
 // stop after an object.
 int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObject* pCatalog,
-                      CPDFObject* pInfo, CFile& out) {
-  const CRepairer* pRepairer = file.m_pRepairer;
+                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel) {
   WriteHeader(out, strVersion);
   CXRefEntryArray entries;
   entries.Add(std::make_unique<CXRefEntry>(false, 0, 0, kFreeEntryGeneration));
@@ -103,10 +100,8 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
     entries.Add(
         std::make_unique<CXRefEntry>(true, out.GetPosition(), pObject->m_nObjNum, pObject->m_nGenNum));
     WriteIndirectObject(out, pObject);
-    if (pRepairer != nullptr) {
-      if (pRepairer->QueryStop()) return 0;
-      pRepairer->SendProgress(WritingPercent(n + 1, objects.size()));
-    }
+    if (channel.QueryStop()) return 0;
+    channel.SendProgress(WritingPercent(n + 1, objects.size()));
   }
 
   const uint64_t nXRefOffset = out.GetPosition();
@@ -116,35 +111,22 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
   return 1;
 }
 
-// Sends the error message for the exception being handled.
-void ReportWriteFailure(const CRepairer& repairer) {
-  try {
-    throw;
-  } catch (const CException& e) {
-    repairer.SendText(CB_ERROR, FormatExceptionMessage(e, IDS_GENERAL_ERROR));
-  } catch (const std::bad_alloc&) {
-    repairer.SendText(CB_ERROR, FormatExceptionMessage(CMemoryException(), IDS_GENERAL_ERROR));
-  } catch (...) {
-    SendMessageText(repairer, CB_ERROR, IDS_UNKNOWN_ERROR);
-  }
-}
-
 }  // namespace
 
 int32_t WriteDocument(CPDFFile& file, const std::u16string& strVersion, CPDFObject* pCatalog,
-                      CPDFObject* pInfo, CFile& out) {
-  if (file.m_pRepairer != nullptr) SendMessageText(*file.m_pRepairer, CB_LOG, IDS_OUTPUT_FIXED_FILE);
+                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel) {
+  channel.SendMessage(CB_LOG, IDS_OUTPUT_FIXED_FILE);
   if (pCatalog == nullptr) return 0;
   std::optional<CBufferedOutput> buffered;
   try {
     buffered.emplace(out);
-    const int32_t nResult = WriteContents(file, strVersion, pCatalog, pInfo, *buffered);
+    const int32_t nResult = WriteContents(file, strVersion, pCatalog, pInfo, *buffered, channel);
     // A stop leaves the file as far as it was written, like a failure.
     buffered->Flush();
     return nResult;
   } catch (...) {
     if (buffered) buffered->FlushAfterFailure();
-    if (file.m_pRepairer != nullptr) ReportWriteFailure(*file.m_pRepairer);
+    channel.ReportCurrentException();
     return 0;
   }
 }

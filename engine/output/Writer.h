@@ -10,10 +10,12 @@ namespace quillon {
 class CFile;
 class CPDFFile;
 class CPDFObject;
+class CRepairChannel;
 
-// Returns 1 when the file was completed, 0 when it stopped early, failed
-// (reported as 9008/9009) or had no catalog.
+// Sends the stage line and writes the document, with progress and a stop
+// question after every object. Returns 1 when the file was completed, 0 when
+// it stopped early, failed (reported as 9008/9009) or had no catalog.
 int32_t WriteDocument(CPDFFile& file, const std::u16string& strVersion, CPDFObject* pCatalog,
-                      CPDFObject* pInfo, CFile& out);
+                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel);
 
 }  // namespace quillon

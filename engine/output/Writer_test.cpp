@@ -6,17 +6,17 @@
 #include <new>
 #include <string>
 
-#include "driver/Repairer.h"
+#include "MemoryFile.h"
+#include "TestSupport.h"
 #include "io/Exceptions.h"
 #include "io/Messages.h"
+#include "io/RepairChannel.h"
 #include "io/Text.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "output/Catalog.h"
 #include "output/RepairClock.h"
-#include "output/TestDocument.h"
-#include "testsupport/MemoryFile.h"
-#include "testsupport/TestSupport.h"
+#include "output/testsupport/TestDocument.h"
 
 namespace quillon {
 namespace {
@@ -63,14 +63,14 @@ class WriterTest : public ::testing::Test {
 
   // Reconstructs and writes the document as a repair does.
   int32_t RepairAndWrite(CFile& out) {
-    m_pCatalog = FindOrCreateCatalog(m_doc.m_file);
+    m_pCatalog = FindOrCreateCatalog(m_doc.m_file, m_channel);
     m_pInfo = CreateInfoDict(m_doc.m_file);
-    return WriteDocument(m_doc.m_file, u"1.4", m_pCatalog, m_pInfo, out);
+    return WriteDocument(m_doc.m_file, u"1.4", m_pCatalog, m_pInfo, out, m_channel);
   }
 
   Recorder m_recorder;
-  CRepairer m_repairer{&Recorder::Callback, &m_recorder};
-  CTestDocument m_doc{&m_repairer};
+  CRepairChannel m_channel{&Recorder::Callback, &m_recorder};
+  CTestDocument m_doc;
   CPDFDict* m_pCatalog = nullptr;
   CPDFDict* m_pInfo = nullptr;
 };
@@ -111,12 +111,12 @@ TEST_F(WriterTest, OneParsedPageAndTheThreeCreatedObjects) {
 TEST_F(WriterTest, EveryCopyIsWrittenAndReferencesGoToTheLastOne) {
   CTestDocument doc;  // without a callback
   CPDFDict* pCatalog = doc.AddDict(1, "/Catalog");
-  pCatalog->SetEntry(u"/A", doc.Ref(7));
-  pCatalog->SetEntry(u"/B", doc.Ref(99));
-  doc.Add(7, new CPDFInteger(1));
-  doc.Add(7, new CPDFInteger(2));
+  pCatalog->SetEntry("/A", doc.Ref(7));
+  pCatalog->SetEntry("/B", doc.Ref(99));
+  doc.Add(7, std::make_unique<CPDFInteger>(1));
+  doc.Add(7, std::make_unique<CPDFInteger>(2));
   CMemoryFile out;
-  ASSERT_EQ(WriteDocument(doc.m_file, u"1.3", pCatalog, nullptr, out), 1);
+  ASSERT_EQ(WriteDocument(doc.m_file, u"1.3", pCatalog, nullptr, out, CRepairChannel()), 1);
 
   EXPECT_EQ(out.m_bytes,
             "%PDF-1.3\r\n%\xE2\xE3\xCF\xD3\r\n"
@@ -135,8 +135,9 @@ TEST_F(WriterTest, EveryCopyIsWrittenAndReferencesGoToTheLastOne) {
 class WriterProgressTest : public WriterTest {
  protected:
   int32_t WriteThreeIntegers(CFile& out) {
-    for (uint32_t n = 1; n <= 3; ++n) m_doc.Add(n, new CPDFInteger(static_cast<int32_t>(n)));
-    return WriteDocument(m_doc.m_file, u"1.4", m_doc.m_file.m_objects.Lookup(1, 0)->GetLast(), nullptr, out);
+    for (uint32_t n = 1; n <= 3; ++n) m_doc.Add(n, std::make_unique<CPDFInteger>(static_cast<int32_t>(n)));
+    return WriteDocument(m_doc.m_file, u"1.4", m_doc.m_file.m_objects.Lookup(1, 0)->GetLast(), nullptr, out,
+                         m_channel);
   }
 };
 
@@ -158,9 +159,9 @@ TEST_F(WriterProgressTest, AStopLeavesTheObjectsWrittenSoFar) {
 }
 
 TEST_F(WriterTest, WithoutCatalogNothingIsWritten) {
-  m_doc.Add(1, new CPDFInteger(1));
+  m_doc.Add(1, std::make_unique<CPDFInteger>(1));
   CMemoryFile out;
-  EXPECT_EQ(WriteDocument(m_doc.m_file, u"1.4", nullptr, nullptr, out), 0);
+  EXPECT_EQ(WriteDocument(m_doc.m_file, u"1.4", nullptr, nullptr, out, m_channel), 0);
   EXPECT_EQ(out.m_bytes, "");
   EXPECT_EQ(m_recorder.Codes(/*skipPolling=*/false), (std::vector<int32_t>{CB_LOG}));
 }
@@ -181,14 +182,14 @@ TEST_F(WriterTest, AFailureIsReportedAndLeavesWhatWasWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Recorder recorder;
-    CRepairer repairer(&Recorder::Callback, &recorder);
-    CTestDocument doc(&repairer);
+    const CRepairChannel channel(&Recorder::Callback, &recorder);
+    CTestDocument doc;
     // Filed first, so visited after object 1 within the block.
-    if (c.raise) doc.Add(2, new CFailingObject(c.raise));
-    auto* pFirst = doc.Add(1, new CPDFInteger(5));
+    if (c.raise) doc.Add(2, std::make_unique<CFailingObject>(c.raise));
+    auto* pFirst = doc.Add(1, std::make_unique<CPDFInteger>(5));
     CFullDisk out(c.nDiskCapacity);
 
-    EXPECT_EQ(WriteDocument(doc.m_file, u"1.4", pFirst, nullptr, out), 0);
+    EXPECT_EQ(WriteDocument(doc.m_file, u"1.4", pFirst, nullptr, out, channel), 0);
     EXPECT_EQ(recorder.Texts(CB_ERROR), std::vector<std::string>{c.expectedError});
     const std::string written = std::string(kHeader) + "1 0 obj\r\n5\r\nendobj\r\n2 0 obj\r\n";
     EXPECT_EQ(out.m_bytes, written.substr(0, std::min(written.size(), c.nDiskCapacity)));
@@ -200,9 +201,10 @@ class WriterLargeTest : public WriterTest {
  protected:
   void SetUp() override {
     WriterTest::SetUp();
-    auto* pDict = new CPDFDict;
-    pDict->SetEntry(u"/Length", new CPDFInteger(kStreamLength));
-    m_doc.Add(3, new CPDFStream(pDict, new CPDFByteArray(kStreamLength, 'x')));
+    auto pDict = std::make_unique<CPDFDict>();
+    pDict->SetNewFor<CPDFInteger>("/Length", kStreamLength);
+    m_doc.Add(3, std::make_unique<CPDFStream>(std::move(pDict),
+                                              std::make_unique<CPDFByteArray>(kStreamLength, 'x')));
     m_doc.AddDict(4, "/Page");
   }
   static constexpr int32_t kStreamLength = 300000;  // several chunks of the buffer
@@ -228,7 +230,7 @@ TEST_F(WriterLargeTest, AFullDiskKeepsWhatReachedIt) {
 
   constexpr size_t kCapacity = 100000;
   CFullDisk out(kCapacity);
-  EXPECT_EQ(WriteDocument(m_doc.m_file, u"1.4", m_pCatalog, m_pInfo, out), 0);
+  EXPECT_EQ(WriteDocument(m_doc.m_file, u"1.4", m_pCatalog, m_pInfo, out, m_channel), 0);
   EXPECT_EQ(out.m_bytes, complete.m_bytes.substr(0, kCapacity));
   EXPECT_EQ(m_recorder.Texts(CB_ERROR).size(), 1u);
 }

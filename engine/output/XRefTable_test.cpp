@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "testsupport/MemoryFile.h"
+#include "MemoryFile.h"
 
 namespace quillon {
 namespace {

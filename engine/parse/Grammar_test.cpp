@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ParseTestSupport.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "parse/Scanner.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 namespace quillon {
 namespace {
@@ -18,7 +19,7 @@ using testing::DescribeFiledObjects;
 // Parses the bytes into file; the number of filed objects.
 int32_t Parse(std::string_view bytes, CPDFFile& file) {
   CTestSource<> source(bytes);
-  CScanner scanner(source.file(), source.length(), file);
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   ParseObjects(scanner, file);
   return file.m_objects.m_nObjects;
 }
@@ -36,7 +37,7 @@ std::ostream& operator<<(std::ostream& os, const GrammarCase& c) { return os << 
 class GrammarFiles : public ::testing::TestWithParam<GrammarCase> {};
 
 TEST_P(GrammarFiles, FilesTheCompletedObjects) {
-  CPDFFile file(nullptr);
+  CPDFFile file;
   int32_t nCount = Parse(GetParam().input, file);
   std::string filed = DescribeFiledObjects(file);
   EXPECT_EQ(filed, GetParam().filed);
@@ -120,35 +121,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, GrammarFiles, ::testing::ValuesIn(kGrammarCases)
 std::string NestedArrays(size_t nDepth) { return std::string(nDepth, '[') + std::string(nDepth, ']'); }
 
 TEST(Grammar, ObjectTooDeepForTheStackIsDroppedAndParsingGoesOn) {
-  CPDFFile file(nullptr);
+  CPDFFile file;
   Parse("1 0 obj 1 endobj 2 0 obj " + NestedArrays(6000) + " endobj 3 0 obj [3] endobj", file);
   EXPECT_EQ(DescribeFiledObjects(file), "3 0: [ 3 ]\n1 0: 1");
 }
 
 TEST(Grammar, StackHoldsTopLevelAndTwoEntriesPerArrayLevel) {
   // 3 + 2 x 4997 entries and the closing bracket fit in 10000; one level more does not.
-  CPDFFile fits(nullptr), tooDeep(nullptr);
+  CPDFFile fits, tooDeep;
   EXPECT_EQ(Parse("1 0 obj " + NestedArrays(4997) + " endobj", fits), 1);
   EXPECT_EQ(Parse("1 0 obj " + NestedArrays(4998) + " endobj", tooDeep), 0);
 }
 
 TEST(Grammar, ContainersAreCreatedBeforeTheirContentsAndStreamsAfterTheirData) {
   g_nObjectSerial = 1;
-  CPDFFile file(nullptr);
+  CPDFFile file;
   ASSERT_EQ(Parse("1 0 obj [5 <</K 6>> (s)] endobj 2 0 obj <</L 7>> stream\nx\nendstream endobj", file), 2);
-  const auto* pArray = static_cast<const CPDFArray*>(file.m_objects.Lookup(1, 0)->GetLast());
-  const auto* pDict = static_cast<const CPDFDict*>(pArray->m_elements.GetAt(1));
+  const CPDFArray* pArray = file.m_objects.Lookup(1, 0)->GetLast()->AsArray();
+  ASSERT_NE(pArray, nullptr);
+  const CPDFDict* pDict = pArray->m_elements.GetAt(1)->AsDict();
+  ASSERT_NE(pDict, nullptr);
   CPDFObject* pSix = nullptr;
-  ASSERT_TRUE(pDict->Lookup(u"/K", &pSix));
+  ASSERT_TRUE(pDict->Lookup("/K", &pSix));
   // Serial 4 went to the name /K, which became the key.
   EXPECT_EQ(pArray->m_nSerial, 1u);
   EXPECT_EQ(pArray->m_elements.GetAt(0)->m_nSerial, 2u);
   EXPECT_EQ(pDict->m_nSerial, 3u);
   EXPECT_EQ(pSix->m_nSerial, 5u);
   EXPECT_EQ(pArray->m_elements.GetAt(2)->m_nSerial, 6u);
-  const auto* pStream = static_cast<const CPDFStream*>(file.m_objects.Lookup(2, 0)->GetLast());
+  const CPDFStream* pStream = file.m_objects.Lookup(2, 0)->GetLast()->AsStream();
+  ASSERT_NE(pStream, nullptr);
   CPDFObject* pSeven = nullptr;
-  ASSERT_TRUE(pStream->m_pDict->Lookup(u"/L", &pSeven));
+  ASSERT_TRUE(pStream->m_pDict->Lookup("/L", &pSeven));
   EXPECT_EQ(pStream->m_pDict->m_nSerial, 7u);
   EXPECT_EQ(pSeven->m_nSerial, 9u);
   EXPECT_EQ(pStream->m_nSerial, 10u);

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "io/Exceptions.h"
+#include "io/Limits.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr size_t kOutputChunk = 65536;  // output room offered to the decompressor per call
 // The decompressor counts its input in 32 bits; larger data goes in parts.
 constexpr size_t kMaxInputChunk = std::numeric_limits<uInt>::max();
 
@@ -41,7 +41,7 @@ std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOu
       nInputLeft -= stream.avail_in;
     }
     const size_t nUsed = out.size();
-    const size_t nRoom = std::min(kOutputChunk, nMaxOutput - nUsed);
+    const size_t nRoom = std::min(limits::kInflateOutputChunk, nMaxOutput - nUsed);
     out.resize(nUsed + nRoom);
     stream.next_out = out.data() + nUsed;
     stream.avail_out = static_cast<uInt>(nRoom);

@@ -5,26 +5,36 @@
 #include <cstring>
 
 #include "io/Exceptions.h"
+#include "io/Limits.h"
 #include "parse/InputSource.h"
 
 namespace quillon {
 
 namespace {
 
-void* SystemRealloc(void* pBlock, size_t nBytes) { return std::realloc(pBlock, nBytes); }
+class CSystemBufferAllocator final : public CBufferAllocator {
+ public:
+  void* Reallocate(void* pBlock, size_t nBytes) override { return std::realloc(pBlock, nBytes); }
+  void Free(void* pBlock) override { std::free(pBlock); }
+};
 
 }  // namespace
 
-CInputBuffer::Reallocator CInputBuffer::s_pfnRealloc = &SystemRealloc;
+CBufferAllocator& SystemBufferAllocator() {
+  static CSystemBufferAllocator allocator;
+  return allocator;
+}
 
-CInputBuffer::CInputBuffer(CInputSource& source) : m_source(source), m_nCapacity(kInitialCapacity) {
-  m_pBuffer = static_cast<uint8_t*>(s_pfnRealloc(nullptr, m_nCapacity + kEndMarkBytes));
+CInputBuffer::CInputBuffer(CInputSource& source, CBufferAllocator& allocator)
+    : m_source(source), m_allocator(allocator), m_nCapacity(limits::kInputInitialCapacity) {
+  m_pBuffer =
+      static_cast<uint8_t*>(m_allocator.Reallocate(nullptr, m_nCapacity + limits::kInputEndMarkBytes));
   if (m_pBuffer == nullptr) throw CMemoryException();
   m_pCursor = m_pMarker = m_pToken = m_pLimit = m_pBuffer;
   *m_pLimit = 0;
 }
 
-CInputBuffer::~CInputBuffer() { std::free(m_pBuffer); }
+CInputBuffer::~CInputBuffer() { m_allocator.Free(m_pBuffer); }
 
 bool CInputBuffer::Fill() {
   if (m_bEndOfFile) return false;
@@ -35,7 +45,7 @@ bool CInputBuffer::Fill() {
   // read could be asked for nothing.
   size_t nUsed = static_cast<size_t>(m_pLimit - m_pBuffer);
   if (m_nCapacity - nUsed <= 1) Grow();
-  size_t nRead = m_source.Read(m_pLimit, std::min(kMaxRead, m_nCapacity - nUsed - 1));
+  size_t nRead = m_source.Read(m_pLimit, std::min(limits::kInputMaxRead, m_nCapacity - nUsed - 1));
   if (nRead == 0) {
     m_bEndOfFile = true;
     return false;
@@ -55,11 +65,13 @@ void CInputBuffer::Shift(size_t nBytes) {
 }
 
 void CInputBuffer::Grow() {
-  size_t nCapacity = m_nCapacity <= kDoublingLimit ? m_nCapacity * 2 : m_nCapacity + m_nCapacity / 8;
+  size_t nCapacity =
+      m_nCapacity <= limits::kInputDoublingLimit ? m_nCapacity * 2 : m_nCapacity + m_nCapacity / 8;
   // Offsets, because the old positions die with the old block.
   const ptrdiff_t nToken = m_pToken - m_pBuffer, nMarker = m_pMarker - m_pBuffer,
                   nCursor = m_pCursor - m_pBuffer, nLimit = m_pLimit - m_pBuffer;
-  auto* pBuffer = static_cast<uint8_t*>(s_pfnRealloc(m_pBuffer, nCapacity + kEndMarkBytes));
+  auto* pBuffer =
+      static_cast<uint8_t*>(m_allocator.Reallocate(m_pBuffer, nCapacity + limits::kInputEndMarkBytes));
   if (pBuffer == nullptr) throw CMemoryException();
   m_pBuffer = pBuffer;
   m_nCapacity = nCapacity;

@@ -18,23 +18,23 @@ namespace quillon {
 
 class CInputSource;
 
+// Where the input buffer's memory comes from, with the semantics of realloc
+// and free: Reallocate gives null when memory is exhausted and leaves the
+// old block intact.
+class CBufferAllocator {
+ public:
+  virtual ~CBufferAllocator() = default;
+  virtual void* Reallocate(void* pBlock, size_t nBytes) = 0;
+  virtual void Free(void* pBlock) = 0;
+};
+
+// The C library's heap.
+CBufferAllocator& SystemBufferAllocator();
+
 class CInputBuffer {
  public:
-  static constexpr size_t kInitialCapacity = 16384;  // bytes of the first buffer
-  static constexpr size_t kMaxRead = 8192;           // most bytes asked of the source per read
-  static constexpr size_t kEndMarkBytes = 2;         // room behind the capacity for the end mark
-  // Above this capacity the buffer grows by an eighth instead of doubling.
-  static constexpr size_t kDoublingLimit = 0x7FFFFFFF / 2;
-
-  // realloc semantics: null when memory is exhausted, the old block intact;
-  // blocks are released with free.
-  using Reallocator = void* (*)(void* pBlock, size_t nBytes);
-  // The allocation behind every buffer; a seam through which tests make
-  // growth fail.
-  static Reallocator s_pfnRealloc;
-
   // Allocates the first buffer; throws CMemoryException when it cannot.
-  explicit CInputBuffer(CInputSource& source);
+  explicit CInputBuffer(CInputSource& source, CBufferAllocator& allocator = SystemBufferAllocator());
   ~CInputBuffer();
   CInputBuffer(const CInputBuffer&) = delete;
   CInputBuffer& operator=(const CInputBuffer&) = delete;
@@ -50,6 +50,8 @@ class CInputBuffer {
   size_t GetTokenLength() const { return static_cast<size_t>(m_pCursor - m_pToken); }
   // Source offset of the token's first byte.
   uint64_t GetTokenOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pToken - m_pBuffer); }
+  // Source offset of the cursor.
+  uint64_t GetCursorOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pCursor - m_pBuffer); }
   size_t GetCapacity() const { return m_nCapacity; }
 
   // The matcher's registers: next byte, last accepting position, token start
@@ -64,6 +66,7 @@ class CInputBuffer {
   void Shift(size_t nBytes);
 
   CInputSource& m_source;
+  CBufferAllocator& m_allocator;
   uint8_t* m_pBuffer;
   size_t m_nCapacity;
   uint64_t m_nBufferOffset = 0;  // source offset of m_pBuffer[0]

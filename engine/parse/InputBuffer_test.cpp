@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ParseTestSupport.h"
 #include "io/Exceptions.h"
 #include "parse/InputSource.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 namespace quillon {
 namespace {
@@ -80,18 +80,16 @@ TEST(InputBuffer, UnfinishedTokenMovesToTheStartOnce) {
 TEST(InputBuffer, ExhaustedMemoryIsTheEnginesMemoryException) {
   CTestSource<> source(Pattern(40000));
   CFileInput file(source.file());
-  {
-    testing::CInputBufferLimit limit(1000);
-    EXPECT_THROW(CInputBuffer{file}, CMemoryException);
-  }
-  testing::CInputBufferLimit limit(CInputBuffer::kInitialCapacity + CInputBuffer::kEndMarkBytes);
-  CInputBuffer input(file);
+  testing::CLimitedBufferAllocator tiny(1000);
+  EXPECT_THROW((CInputBuffer{file, tiny}), CMemoryException);
+  testing::CLimitedBufferAllocator limited(limits::kInputInitialCapacity + limits::kInputEndMarkBytes);
+  CInputBuffer input(file, limited);
   ASSERT_TRUE(input.Fill());
   input.m_pCursor = input.m_pLimit;
   ASSERT_TRUE(input.Fill());
   input.m_pCursor = input.m_pLimit;
   EXPECT_THROW(input.Fill(), CMemoryException);
-  EXPECT_EQ(input.GetCapacity(), CInputBuffer::kInitialCapacity);
+  EXPECT_EQ(input.GetCapacity(), limits::kInputInitialCapacity);
 }
 
 }  // namespace

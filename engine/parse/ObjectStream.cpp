@@ -5,8 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "io/Limits.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
+#include "parse/ByteClasses.h"
 #include "parse/Grammar.h"
 #include "parse/Inflate.h"
 #include "parse/Scanner.h"
@@ -15,51 +18,33 @@ namespace quillon {
 
 namespace {
 
-constexpr uint64_t kMaxHeaderNumber = 4294967295;  // the largest object number or offset a header holds
-constexpr char kFlateDecode[] = "/FlateDecode";
 // What a member's bytes stand between in its text, behind its number.
 constexpr std::string_view kMemberOpening = " 0 obj\r\n";
 constexpr std::string_view kMemberClosing = "\r\nendobj";
 
-bool IsWhiteSpace(uint8_t nByte) {
-  return nByte == 0 || nByte == '\t' || nByte == '\n' || nByte == '\f' || nByte == '\r' || nByte == ' ';
-}
-
-// The entry's value, or null when the key is absent or has no value.
-CPDFObject* Find(const CPDFDict& dict, const char16_t* pszKey) {
-  CPDFObject* pValue = nullptr;
-  return dict.Lookup(pszKey, &pValue) ? pValue : nullptr;
-}
-
-const CPDFInteger* AsInteger(const CPDFObject* pObject) {
-  return pObject != nullptr && pObject->m_nType == PDF_INTEGER ? static_cast<const CPDFInteger*>(pObject)
-                                                               : nullptr;
-}
-
 bool IsFlateName(const CPDFObject* pObject) {
-  if (pObject == nullptr || pObject->m_nType != PDF_NAME) return false;
-  const std::vector<uint8_t>& name = static_cast<const CPDFBasicObject*>(pObject)->m_data;
-  return std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) == kFlateDecode;
+  return pObject != nullptr && pObject->IsName(names::kFlateDecode);
 }
 
 // Absent, the name, or an array holding just the name.
 bool IsFlateOrNoFilter(const CPDFDict& dict, bool& bFlate) {
   CPDFObject* pFilter = nullptr;
-  bFlate = dict.Lookup(u"/Filter", &pFilter);
+  bFlate = dict.Lookup(names::kFilter, &pFilter);
   if (!bFlate || IsFlateName(pFilter)) return true;
-  if (pFilter == nullptr || pFilter->m_nType != PDF_ARRAY) return false;
-  const CPDFObjectArray& elements = static_cast<const CPDFArray*>(pFilter)->m_elements;
-  return elements.GetCount() == 1 && IsFlateName(elements.GetAt(0));
+  const CPDFArray* pFilters = pFilter != nullptr ? pFilter->AsArray() : nullptr;
+  return pFilters != nullptr && pFilters->m_elements.GetCount() == 1 &&
+         IsFlateName(pFilters->m_elements.GetAt(0));
 }
 
 // Absent, or a dictionary whose predictor is absent or 1.
 bool HasNoPredictor(const CPDFDict& dict) {
   CPDFObject* pParms = nullptr;
-  if (!dict.Lookup(u"/DecodeParms", &pParms)) return true;
-  if (pParms == nullptr || pParms->m_nType != PDF_DICT) return false;
+  if (!dict.Lookup(names::kDecodeParms, &pParms)) return true;
+  const CPDFDict* pParmsDict = pParms != nullptr ? pParms->AsDict() : nullptr;
+  if (pParmsDict == nullptr) return false;
   CPDFObject* pPredictor = nullptr;
-  if (!static_cast<const CPDFDict*>(pParms)->Lookup(u"/Predictor", &pPredictor)) return true;
-  const CPDFInteger* pInteger = AsInteger(pPredictor);
+  if (!pParmsDict->Lookup(names::kPredictor, &pPredictor)) return true;
+  const CPDFInteger* pInteger = pPredictor != nullptr ? pPredictor->AsInteger() : nullptr;
   return pInteger != nullptr && pInteger->m_nValue == 1;
 }
 
@@ -77,11 +62,11 @@ std::vector<uint32_t> ReadHeaderNumbers(const uint8_t* p, const uint8_t* pEnd, u
   std::vector<uint32_t> numbers;
   while (numbers.size() < nMax) {
     while (p != pEnd && IsWhiteSpace(*p)) ++p;
-    if (p == pEnd || *p < '0' || *p > '9') break;
+    if (p == pEnd || !IsDigit(*p)) break;
     uint64_t nValue = 0;
-    for (; p != pEnd && *p >= '0' && *p <= '9' && nValue <= kMaxHeaderNumber; ++p)
+    for (; p != pEnd && IsDigit(*p) && nValue <= limits::kMaxObjectNumber; ++p)
       nValue = nValue * 10 + static_cast<uint64_t>(*p - '0');
-    if (nValue > kMaxHeaderNumber) break;
+    if (nValue > limits::kMaxObjectNumber) break;
     numbers.push_back(static_cast<uint32_t>(nValue));
   }
   return numbers;
@@ -104,9 +89,9 @@ void MakeMemberText(const CObjectStreamMember& member, const std::vector<uint8_t
 std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream) {
   if (stream.m_pDict == nullptr || stream.m_pData == nullptr) return std::nullopt;
   const CPDFDict& dict = *stream.m_pDict;
-  if (dict.GetTypeName() != u"/ObjStm") return std::nullopt;
-  const CPDFInteger* pCount = AsInteger(Find(dict, u"/N"));
-  const CPDFInteger* pFirst = AsInteger(Find(dict, u"/First"));
+  if (dict.GetTypeName() != names::kObjStm) return std::nullopt;
+  const CPDFInteger* pCount = dict.GetIntegerFor(names::kN);
+  const CPDFInteger* pFirst = dict.GetIntegerFor(names::kFirst);
   if (pCount == nullptr || pCount->m_nValue <= 0 || pFirst == nullptr || pFirst->m_nValue < 0)
     return std::nullopt;
   bool bFlate = false;
@@ -117,7 +102,7 @@ std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& strea
 std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout) {
   const auto [pData, nLength] = StoredData(*stream.m_pData);
   if (!layout.bFlate) return std::vector<uint8_t>(pData, pData + nLength);
-  return Inflate(pData, nLength, kMaxInflateFactor * nLength + kInflateAllowance);
+  return Inflate(pData, nLength, limits::kMaxInflateFactor * nLength + limits::kInflateAllowance);
 }
 
 std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, size_t nLength,

@@ -16,12 +16,6 @@ namespace quillon {
 class CPDFFile;
 class CPDFStream;
 
-// The most an object stream may inflate to: kMaxInflateFactor bytes per
-// stored byte plus kInflateAllowance, so that a decompression bomb cannot
-// exhaust memory.
-inline constexpr size_t kMaxInflateFactor = 64;
-inline constexpr size_t kInflateAllowance = size_t{16} << 20;  // 16 MiB
-
 // What an object stream's dictionary says about its data.
 struct CObjectStreamLayout {
   int32_t nCount;  // "/N": members listed in the header, > 0
@@ -44,8 +38,8 @@ struct CObjectStreamMember {
 std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream);
 
 // The stored data less the line break after "stream", inflated when it is
-// compressed: at most kMaxInflateFactor bytes for each stored byte after that
-// line break, plus kInflateAllowance.
+// compressed: at most limits::kMaxInflateFactor bytes for each stored byte
+// after that line break, plus limits::kInflateAllowance.
 std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout);
 
 // The members listed in the header before "/First": as many complete

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ObjectStreamTestSupport.h"
-#include "ParseTestSupport.h"
 #include "TestSupport.h"
-#include "driver/Repairer.h"
+#include "io/Limits.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "parse/ParsePDF.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 namespace quillon {
 namespace {
@@ -25,9 +26,9 @@ using testing::MakeObjectStreamObject;
 using testing::TestMember;
 
 // Parses the bytes as a whole source file into file.
-void Parse(std::string_view bytes, CPDFFile& file) {
+void Parse(std::string_view bytes, CPDFFile& file, const CRepairChannel& channel = CRepairChannel()) {
   CTestSource<> source(bytes);
-  ParsePDF(source.file(), file);
+  ParsePDF(source.file(), file, channel);
 }
 
 // Every copy filed under the pair, " | " between them; empty when none.
@@ -63,7 +64,7 @@ class ObjectStreamLayout : public ::testing::TestWithParam<LayoutCase> {};
 // One member, object 7, after a header of four bytes.
 TEST_P(ObjectStreamLayout, DecidesWhetherTheStreamExpands) {
   const std::string data = MakeObjectStreamData({{7, "(member)"}}).bytes;
-  CPDFFile file(nullptr);
+  CPDFFile file;
   Parse(StreamObject(GetParam().dict, GetParam().compressed ? Compress(data) : data), file);
   EXPECT_FALSE(Copies(file, {kStreamNumber, 0}).empty()) << "the object stream itself stays filed";
   EXPECT_EQ(Copies(file, {7, 0}), GetParam().expands ? "(member)" : "");
@@ -172,7 +173,8 @@ TEST(ObjectStreamMembers, AHugeNAllocatesOnlyWhatTheHeaderHolds) {
 }
 
 std::string Decode(const std::string& stored, bool bFlate) {
-  CPDFStream stream(new CPDFDict, new CPDFByteArray(stored.begin(), stored.end()));
+  CPDFStream stream(std::make_unique<CPDFDict>(),
+                    std::make_unique<CPDFByteArray>(stored.begin(), stored.end()));
   std::vector<uint8_t> out = DecodeObjectStream(stream, {1, 0, bFlate});
   return std::string(out.begin(), out.end());
 }
@@ -196,7 +198,7 @@ TEST(DecodeObjectStream, BoundsADecompressionBomb) {
   const std::string stored = "\n" + compressed + "\r\n";
   // Every stored byte after the leading line break counts, the one before
   // "endstream" included.
-  const size_t nBound = kMaxInflateFactor * (compressed.size() + 2) + kInflateAllowance;
+  const size_t nBound = limits::kMaxInflateFactor * (compressed.size() + 2) + limits::kInflateAllowance;
   ASSERT_LT(nBound, size_t{40} << 20);
   const std::string decoded = Decode(stored, true);
   EXPECT_EQ(decoded.size(), nBound);
@@ -206,7 +208,7 @@ TEST(DecodeObjectStream, BoundsADecompressionBomb) {
 TEST(ExpandObjectStream, FilesTheMembersRightBehindTheObjectStream) {
   const std::string objectStream =
       MakeObjectStreamObject(10, {{3, "(member3)"}, {4, "(member4)"}, {0, "(zero)"}});
-  CPDFFile file(nullptr);
+  CPDFFile file;
   Parse("3 0 obj (early) endobj\n" + objectStream + "4 0 obj (late) endobj\n" + objectStream, file);
   // A copy before the object stream loses to its member, a later one wins;
   // every copy of the object stream expands.
@@ -239,7 +241,7 @@ std::ostream& operator<<(std::ostream& os, const MemberTextCase& c) { return os 
 class ObjectStreamMemberText : public ::testing::TestWithParam<MemberTextCase> {};
 
 TEST_P(ObjectStreamMemberText, FilesWhatTheTextHolds) {
-  CPDFFile file(nullptr);
+  CPDFFile file;
   Parse(MakeObjectStreamObject(kObjectStream, GetParam().members), file);
   std::string filed;
   file.m_objects.ForEach([&](uint64_t nKey, const CPDFObjectArray& copies) {
@@ -274,7 +276,7 @@ TEST(ExpandObjectStream, TruncatedCompressedDataKeepsItsCompleteMembers) {
   const testing::TestCompressed compressed =
       testing::CompressParts({data.bytes.substr(0, nSplit), data.bytes.substr(nSplit)});
   const std::string cut = compressed.bytes.substr(0, compressed.flushPoints.at(0));
-  CPDFFile file(nullptr);
+  CPDFFile file;
   Parse(StreamObject(
             "<< /Type /ObjStm /N 3 /First " + std::to_string(data.first) + " /Filter /FlateDecode >>", cut),
         file);
@@ -290,9 +292,9 @@ TEST(ExpandObjectStream, SendsNoStopQueryAndNoProgress) {
   const char* types[2] = {"/ObjStm", "/ObjStn"};
   for (int i = 0; i < 2; ++i) {
     testing::Recorder recorder;
-    CRepairer repairer(&testing::Recorder::Callback, &recorder);
-    CPDFFile file(&repairer);
-    Parse(StreamObject("<< /Type "s + types[i] + " /N 2 /First 8 >>", data), file);
+    const CRepairChannel channel(&testing::Recorder::Callback, &recorder);
+    CPDFFile file;
+    Parse(StreamObject("<< /Type "s + types[i] + " /N 2 /First 8 >>", data), file, channel);
     EXPECT_EQ(file.m_objects.m_nObjects, i == 0 ? 3 : 1);
     messages[i] = recorder.messages;
   }

@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "io/Text.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
 #include "parse/ObjectStream.h"
 #include "parse/Scanner.h"
+#include "parse/StreamData.h"
 
 namespace quillon {
 
@@ -32,31 +33,28 @@ void CParseContext::EnterObject() noexcept { m_scanner.EnterObject(); }
 void CParseContext::ReturnToTopLevel() noexcept { m_scanner.ReturnToTopLevel(); }
 
 void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept {
+  std::unique_ptr<CPDFObject> pOwned(pObject);
   // After a failure the parser only winds down. An object that was complete
   // but still waited for the token after it was on the stack when the run
   // failed, and what was on the stack then is not part of the result.
-  if (m_pFailure) {
-    delete pObject;
+  if (m_pFailure || !pOwned) return;
+  const CPDFStream* pStream = pOwned->AsStream();
+  if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned)); }))
     return;
-  }
-  // Add owns the object even when it fails.
-  if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), pObject); })) return;
   // An object stream of the source file files its members right behind it;
   // the objects of a member's text are filed as they are.
-  if (pObject != nullptr && pObject->m_nType == PDF_STREAM && m_scanner.ReadsSourceFile())
-    Guard([&] { ExpandObjectStream(*static_cast<const CPDFStream*>(pObject), m_file); });
+  if (pStream != nullptr && m_scanner.ReadsSourceFile()) Guard([&] { ExpandObjectStream(*pStream, m_file); });
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {
   CPDFBasicObject* pString = nullptr;
-  Guard([&] { pString = new CPDFBasicObject(PDF_STRING, nullptr, 0); });
+  Guard([&] { pString = std::make_unique<CPDFBasicObject>(PDF_STRING, nullptr, 0).release(); });
   return pString;
 }
 
-CPDFBasicObject* CParseContext::AppendStringBytes(CPDFBasicObject* pString, CPDFByteArray* pBytes) noexcept {
-  std::unique_ptr<CPDFByteArray> pOwned(pBytes);
-  if (pString != nullptr && pOwned)
-    Guard([&] { pString->m_data.insert(pString->m_data.end(), pOwned->begin(), pOwned->end()); });
+CPDFBasicObject* CParseContext::AppendStringBytes(CPDFBasicObject* pString, CByteRun bytes) noexcept {
+  if (pString != nullptr)
+    Guard([&] { pString->m_data.insert(pString->m_data.end(), bytes.pBytes, bytes.pBytes + bytes.nLength); });
   return pString;
 }
 
@@ -73,58 +71,54 @@ CPDFBasicObject* CParseContext::Delimit(CPDFBasicObject* pString, uint8_t nOpen,
 
 CPDFArray* CParseContext::NewArray() noexcept {
   CPDFArray* pArray = nullptr;
-  Guard([&] { pArray = new CPDFArray; });
+  Guard([&] { pArray = std::make_unique<CPDFArray>().release(); });
   return pArray;
 }
 
 CPDFArray* CParseContext::AppendElement(CPDFArray* pArray, CPDFObject* pElement) noexcept {
-  if (pArray == nullptr)
-    delete pElement;
-  else if (pElement != nullptr)
-    Guard([&] { pArray->m_elements.Append(pElement); });  // owns the element even when it fails
+  std::unique_ptr<CPDFObject> pOwned(pElement);
+  if (pArray != nullptr && pOwned) Guard([&] { pArray->m_elements.Append(std::move(pOwned)); });
   return pArray;
 }
 
 CPDFDict* CParseContext::NewDict() noexcept {
   CPDFDict* pDict = nullptr;
-  Guard([&] { pDict = new CPDFDict; });
+  Guard([&] { pDict = std::make_unique<CPDFDict>().release(); });
   return pDict;
 }
 
 CPDFDict* CParseContext::SetEntry(CPDFDict* pDict, CPDFBasicObject* pName, CPDFObject* pValue) noexcept {
   std::unique_ptr<CPDFBasicObject> pOwnedName(pName);
   std::unique_ptr<CPDFObject> pOwnedValue(pValue);
-  if (pDict != nullptr && pOwnedName && pOwnedValue) {
-    Guard([&] {
-      std::u16string strKey = BytesToText(pOwnedName->m_data.data(), pOwnedName->m_data.size());
-      pDict->SetEntry(strKey, pOwnedValue.release());  // owns the value even when it fails
-    });
-  }
+  if (pDict != nullptr && pOwnedName && pOwnedValue)
+    Guard([&] { pDict->SetEntry(pOwnedName->GetKeyText(), std::move(pOwnedValue)); });
   return pDict;
 }
 
-CPDFByteArray* CParseContext::NewStreamData() noexcept {
-  CPDFByteArray* pData = nullptr;
-  Guard([&] { pData = new CPDFByteArray; });
-  return pData;
-}
-
-CPDFByteArray* CParseContext::AppendStreamByte(CPDFByteArray* pData, uint8_t nByte) noexcept {
-  if (pData != nullptr) Guard([&] { pData->push_back(nByte); });
-  return pData;
-}
-
-CPDFStream* CParseContext::NewStream(CPDFDict* pDict, CPDFByteArray* pData) noexcept {
+CStreamData* CParseContext::BeginStream(CPDFDict* pDict) noexcept {
   std::unique_ptr<CPDFDict> pOwnedDict(pDict);
-  std::unique_ptr<CPDFByteArray> pOwnedData(pData);
+  if (!pOwnedDict) return nullptr;
+  CStreamData* pData = nullptr;
+  Guard([&] {
+    // The data of an object stream is expanded as soon as the stream is
+    // filed, and the text of a member is in memory anyway: both stay in memory.
+    const bool bInSource = m_scanner.ReadsSourceFile() && pOwnedDict->GetTypeName() != names::kObjStm;
+    pData = std::make_unique<CStreamData>(std::move(pOwnedDict), bInSource ? m_file.m_pSource.get() : nullptr,
+                                          m_scanner.GetCursorOffset())
+                .release();
+  });
+  return pData;
+}
+
+CStreamData* CParseContext::AppendStreamBytes(CStreamData* pData, CByteRun bytes) noexcept {
+  if (pData != nullptr) Guard([&] { pData->Append(bytes.pBytes, bytes.nLength); });
+  return pData;
+}
+
+CPDFStream* CParseContext::EndStream(CStreamData* pData) noexcept {
+  std::unique_ptr<CStreamData> pOwned(pData);
   CPDFStream* pStream = nullptr;
-  if (pOwnedDict && pOwnedData) {
-    Guard([&] {
-      pStream = new CPDFStream(pOwnedDict.get(), pOwnedData.get());
-      pOwnedDict.release();
-      pOwnedData.release();
-    });
-  }
+  if (pOwned) Guard([&] { pStream = pOwned->Finish().release(); });
   return pStream;
 }
 

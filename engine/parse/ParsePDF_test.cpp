@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ParseTestSupport.h"
 #include "TestSupport.h"
-#include "driver/Repairer.h"
 #include "io/Exceptions.h"
+#include "io/Limits.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 namespace quillon {
 namespace {
@@ -28,17 +29,17 @@ std::string TwoObjectsApart() { return "1 0 obj 1 endobj " + std::string(10000, 
 class ParsePDFTest : public ::testing::Test {
  protected:
   template <class File>
-  int32_t Parse(CTestSource<File>& source) {
-    return ParsePDF(source.file(), m_file);
+  int32_t Parse(CTestSource<File>& source, CBufferAllocator& allocator = SystemBufferAllocator()) {
+    return ParsePDF(source.file(), m_file, m_channel, allocator);
   }
-  int32_t Parse(std::string_view bytes) {
+  int32_t Parse(std::string_view bytes, CBufferAllocator& allocator = SystemBufferAllocator()) {
     CTestSource<> source(bytes);
-    return Parse(source);
+    return Parse(source, allocator);
   }
 
   Recorder m_recorder;
-  CRepairer m_repairer{&Recorder::Callback, &m_recorder};
-  CPDFFile m_file{&m_repairer};
+  CRepairChannel m_channel{&Recorder::Callback, &m_recorder};
+  CPDFFile m_file;
 };
 
 TEST_F(ParsePDFTest, SendsTheStageLineAndReturnsTheCountOfAFreshMap) {
@@ -70,19 +71,19 @@ TEST_F(ParsePDFTest, StringAndStreamOpenersBetweenObjectsAreNoTokens) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), CB_QUERY_STOP), 11);
 }
 
-TEST_F(ParsePDFTest, WorksWithoutARepairer) {
-  CPDFFile file(nullptr);
+TEST_F(ParsePDFTest, WorksWithoutACallback) {
+  CPDFFile file;
   CTestSource<> source(TwoObjectsApart());
-  EXPECT_EQ(ParsePDF(source.file(), file), 2);
-  testing::CInputBufferLimit limit(CInputBuffer::kInitialCapacity + CInputBuffer::kEndMarkBytes);
+  EXPECT_EQ(ParsePDF(source.file(), file, CRepairChannel()), 2);
+  testing::CLimitedBufferAllocator limited(limits::kInputInitialCapacity + limits::kInputEndMarkBytes);
   CTestSource<> big("1 0 obj 1 endobj /" + std::string(20000, 'A'));
-  EXPECT_EQ(ParsePDF(big.file(), file), 1);
+  EXPECT_EQ(ParsePDF(big.file(), file, CRepairChannel(), limited), 1);
 }
 
 TEST_F(ParsePDFTest, BufferThatCannotGrowEndsReadingWithOutOfMemory) {
-  testing::CInputBufferLimit limit(CInputBuffer::kInitialCapacity + CInputBuffer::kEndMarkBytes);
+  testing::CLimitedBufferAllocator limited(limits::kInputInitialCapacity + limits::kInputEndMarkBytes);
   // The name needs a larger buffer; the object before it stays filed.
-  EXPECT_EQ(Parse("1 0 obj 1 endobj 2 0 obj [/" + std::string(20000, 'A') + "] endobj"), 1);
+  EXPECT_EQ(Parse("1 0 obj 1 endobj 2 0 obj [/" + std::string(20000, 'A') + "] endobj", limited), 1);
   EXPECT_EQ(DescribeFiledObjects(m_file), "1 0: 1");
   EXPECT_EQ(m_recorder.Texts(CB_ERROR), std::vector<std::string>{"Error 2: General error. Out of memory."});
 }

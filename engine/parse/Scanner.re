@@ -3,24 +3,19 @@
 #include "parse/Scanner.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "driver/Repairer.h"
 #include "io/FileEx.h"
+#include "io/Limits.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "parse/ByteClasses.h"
+
+/*!include:re2c "PdfByteClasses.re" */
 
 namespace quillon {
 
 namespace {
-
-constexpr int32_t kMaxInteger = 2147483647;  // the largest value a PDF_INTEGER holds
-constexpr uint64_t kMaxNumber = 4294967295;  // the largest object or generation number
-
-bool IsDigit(uint8_t nByte) { return nByte >= '0' && nByte <= '9'; }
-
-bool IsWhiteSpace(uint8_t nByte) {
-  return nByte == 0 || nByte == '\t' || nByte == '\n' || nByte == '\f' || nByte == '\r' || nByte == ' ';
-}
 
 // Decimal digits from p on as an unsigned number of at most nMax; p ends
 // behind the digits. False when there are none or the value is too large.
@@ -40,9 +35,9 @@ bool ParseDigits(const uint8_t*& p, const uint8_t* pEnd, uint64_t nMax, uint64_t
 // token: digits, white space, digits. False when either exceeds 32 bits.
 bool ParseNumberPair(const uint8_t* p, const uint8_t* pEnd, CTokenPair& pair) {
   uint64_t nNum = 0, nGen = 0;
-  if (!ParseDigits(p, pEnd, kMaxNumber, nNum)) return false;
+  if (!ParseDigits(p, pEnd, limits::kMaxObjectNumber, nNum)) return false;
   while (p != pEnd && IsWhiteSpace(*p)) ++p;
-  if (!ParseDigits(p, pEnd, kMaxNumber, nGen)) return false;
+  if (!ParseDigits(p, pEnd, limits::kMaxObjectNumber, nGen)) return false;
   pair = {static_cast<uint32_t>(nNum), static_cast<uint32_t>(nGen)};
   return true;
 }
@@ -51,12 +46,14 @@ CTokenPair ToTokenPair(CNumberPair pair) { return {pair.nNum, pair.nGen}; }
 
 }  // namespace
 
-CScanner::CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file)
+CScanner::CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel& channel,
+                   CBufferAllocator& allocator)
     : m_pSource(&source),
       m_nLength(nLength),
       m_file(file),
+      m_channel(channel),
       m_pInputSource(std::make_unique<CFileInput>(source)),
-      m_input(*m_pInputSource) {}
+      m_input(*m_pInputSource, allocator) {}
 
 CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file)
     : m_pSource(nullptr),
@@ -66,6 +63,7 @@ CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file)
       m_input(*m_pInputSource) {}
 
 int CScanner::NextToken(CTokenValue& value) {
+  m_nPolledAt = m_input.GetCursorOffset();
   if (m_bStopped || PollCallback()) {
     m_bStopped = true;
     return TOKEN_END;
@@ -73,15 +71,22 @@ int CScanner::NextToken(CTokenValue& value) {
   return Match(value);
 }
 
+bool CScanner::PollWhileSkipping() {
+  const uint64_t nAt = m_input.GetCursorOffset();
+  if (nAt - m_nPolledAt < limits::kPollInterval) return false;
+  m_nPolledAt = nAt;
+  m_bStopped = PollCallback();
+  return m_bStopped;
+}
+
 bool CScanner::PollCallback() {
-  const CRepairer* pRepairer = m_file.m_pRepairer;
-  if (m_pSource == nullptr || pRepairer == nullptr || !pRepairer->HasCallback()) return false;
-  if (pRepairer->QueryStop()) return true;
+  if (m_pSource == nullptr || !m_channel.HasCallback()) return false;
+  if (m_channel.QueryStop()) return true;
   if (m_nLength != 0) {
-    double fPercent =
-        static_cast<double>(m_pSource->GetPosition()) * kReadingPercent / static_cast<double>(m_nLength);
+    constexpr double fShare = kReadingPercent;
+    double fPercent = static_cast<double>(m_pSource->GetPosition()) * fShare / static_cast<double>(m_nLength);
     // A source that grows while it is read must not push reading past its share.
-    pRepairer->SendProgress(static_cast<uint8_t>(std::min(fPercent, kReadingPercent)));
+    m_channel.SendProgress(static_cast<uint8_t>(std::min(fPercent, fShare)));
   }
   return false;
 }
@@ -108,7 +113,7 @@ void CScanner::ReturnToTopLevel() noexcept {
 }
 
 int CScanner::MakeBasic(CTokenValue& value, int nToken, int32_t nKind) {
-  value.pBasic = new CPDFBasicObject(nKind, m_input.m_pToken, m_input.GetTokenLength());
+  value.pBasic = std::make_unique<CPDFBasicObject>(nKind, m_input.m_pToken, m_input.GetTokenLength()).release();
   return nToken;
 }
 
@@ -117,23 +122,25 @@ int CScanner::MakeNumber(CTokenValue& value) {
   bool bNegative = false;
   if (*p == '+' || *p == '-') bNegative = *p++ == '-';
   // The magnitude may reach one more on the negative side.
-  const uint64_t nMax = static_cast<uint64_t>(kMaxInteger) + (bNegative ? 1 : 0);
+  const uint64_t nMax = static_cast<uint64_t>(limits::kMaxInteger) + (bNegative ? 1 : 0);
   uint64_t nMagnitude = 0;
   if (!ParseDigits(p, m_input.m_pCursor, nMax, nMagnitude)) return MakeBasic(value, TOKEN_REAL, PDF_REAL);
   auto nSigned = static_cast<int64_t>(nMagnitude);
-  value.pInteger = new CPDFInteger(static_cast<int32_t>(bNegative ? -nSigned : nSigned));
+  value.pInteger = std::make_unique<CPDFInteger>(static_cast<int32_t>(bNegative ? -nSigned : nSigned)).release();
   return TOKEN_INTEGER;
 }
 
-int CScanner::MakeBytes(CTokenValue& value, int nToken) {
-  value.pBytes = new CPDFByteArray(m_input.m_pToken, m_input.m_pCursor);
+int CScanner::MakeRun(CTokenValue& value, int nToken, uint8_t* pEnd) {
+  m_input.m_pCursor = pEnd;
+  value.run = {m_input.m_pToken, static_cast<size_t>(pEnd - m_input.m_pToken)};
   return nToken;
 }
 
 int CScanner::MakeReference(CTokenValue& value) {
   CTokenPair pair = ToTokenPair(REF_UNNUMBERED);
   ParseNumberPair(m_input.m_pToken, m_input.m_pCursor, pair);
-  value.pRef = new CPDFIndirectRef({pair.nNum, pair.nGen}, nullptr, &m_file.m_objects);
+  value.pRef =
+      std::make_unique<CPDFIndirectRef>(CNumberPair{pair.nNum, pair.nGen}, nullptr, &m_file.m_objects).release();
   return TOKEN_INDIRECT_REF;
 }
 
@@ -152,6 +159,11 @@ int CScanner::CloseParen(CTokenValue& value) {
 int CScanner::Match(CTokenValue& value) {
   for (;;) {
     m_input.StartToken();
+    if (PollWhileSkipping()) return TOKEN_END;
+    if (const int nRun = MatchRun(value); nRun == kSkipped)
+      continue;
+    else if (nRun != 0)
+      return nRun;
     /*!re2c
       re2c:api:style = free-form;
       re2c:define:YYCTYPE = uint8_t;
@@ -165,11 +177,7 @@ int CScanner::Match(CTokenValue& value) {
       // The end mark: a NUL at the limit. Every other NUL is input.
       re2c:eof = 0;
 
-      white     = [\x00\t\n\f\r ];
-      digit     = [0-9];
-      hexdigit  = [0-9A-Fa-f];
       sign      = [+-];
-      namebyte  = [^\x00\t\n\f\r %()/<>[\]{}];
       lineend   = "\r" | "\n" | "\r\n";
       // An object number, then a generation; comments may not stand between
       // them. A header's object number needs a non-zero digit. A reference's
@@ -212,7 +220,7 @@ int CScanner::Match(CTokenValue& value) {
 
       <INITIAL> "stream"           { if (m_bTopLevel) continue; Enter(STREAMDATA); return TOKEN_STREAM; }
       <STREAMDATA> "endstream"     { Leave(); return TOKEN_ENDSTREAM; }
-      <STREAMDATA> *               { value.nByte = *m_input.m_pToken; return TOKEN_STREAM_BYTE; }
+      <STREAMDATA> *               { return MakeBytes(value, TOKEN_STREAM_BYTE); }
       // Outside stream data the keyword is skipped whole, so that its tail
       // cannot open a stream that swallows the objects after it.
       <INITIAL> "endstream"        { continue; }

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ParseTestSupport.h"
 #include "TestSupport.h"
-#include "driver/Repairer.h"
 #include "io/Exceptions.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 namespace quillon {
 namespace {
@@ -58,13 +58,11 @@ const TokenCase kTokenCases[] = {
      "F"s,
      "0: NAME: /A\n2: NAME: /B\n5: NAME: /\n7: NAME: /x\\x0By\\xE9\n13: NAME: /C#20D\n20: NAME: /E"},
     {"HexStringKeepsWhiteSpace", "<48 65\n>",
-     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\n2: HEXSTR_BYTES: 8\n3: HEXSTR_BYTES: \\x20\n"
-     "4: HEXSTR_BYTES: 6\n5: HEXSTR_BYTES: 5\n6: HEXSTR_BYTES: \\x0A\n7: RIGHT_ANGLE_BRACKET"},
+     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 48\\x2065\\x0A\n7: RIGHT_ANGLE_BRACKET"},
     {"HexStringPassesNul",
      "<4\x00"
      "1>"s,
-     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\n2: HEXSTR_BYTES: \\x00\n3: HEXSTR_BYTES: 1\n"
-     "4: RIGHT_ANGLE_BRACKET"},
+     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\\x001\n4: RIGHT_ANGLE_BRACKET"},
     {"HexStringEndsAtBadByte", "<4g> 5", "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\n5: INTEGER: 5"},
     {"LiteralStringNestedAndEscaped", "(a\\)(b)c) 1",
      "0: LEFT_PAREN\n1: LITSTR_BYTES: a\n2: LITSTR_BYTES: \\x5C)\n4: LITSTR_BYTES: (\n5: LITSTR_BYTES: b\n"
@@ -73,12 +71,7 @@ const TokenCase kTokenCases[] = {
     {"CommentsHideHeaders", "%1 0 obj\r\n2 0 obj %x\n3 0 obj %y\r4 0 R",
      "10: OBJ: 2 0\n21: OBJ: 3 0\n32: INDIRECT_REF: 4 0"},
     {"StreamDataUpToFirstEndstream", "stream\r\nab\nendstrea\nendstream 1",
-     "0: STREAM\n6: STREAM_BYTE: \\x0D\n7: STREAM_BYTE: \\x0A\n8: STREAM_BYTE: a\n9: STREAM_BYTE: b\n"
-     "10: STREAM_BYTE: \\x0A\n11: STREAM_BYTE: e\n12: STREAM_BYTE: n\n13: STREAM_BYTE: d\n14: STREAM_BYTE: "
-     "s\n"
-     "15: STREAM_BYTE: t\n16: STREAM_BYTE: r\n17: STREAM_BYTE: e\n18: STREAM_BYTE: a\n19: STREAM_BYTE: "
-     "\\x0A\n"
-     "20: ENDSTREAM\n30: INTEGER: 1"},
+     "0: STREAM\n6: STREAM_BYTE: \\x0D\\x0Aab\\x0Aendstrea\\x0A\n20: ENDSTREAM\n30: INTEGER: 1"},
     {"KeywordsFollowedByLetters", "truex nullify false",
      "0: BOOLEAN: true\n6: NULL: null\n14: BOOLEAN: false"},
     {"EndstreamOutsideStreamDataSkipped", "endstream 1 0 obj", "10: OBJ: 1 0"},
@@ -96,15 +89,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, ::testing::ValuesIn(kTokenCases),
 // Scans a source through a scanner the test can inspect afterwards.
 class ScannerTest : public ::testing::Test {
  protected:
-  CScanner& Open(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
+  CScanner& Open(std::string_view bytes, const CRepairChannel& channel = CRepairChannel(),
+                 uint64_t nLength = UINT64_MAX) {
     m_pSource = std::make_unique<CTestSource<>>(bytes);
-    m_pFile = std::make_unique<CPDFFile>(pRepairer);
+    m_pFile = std::make_unique<CPDFFile>();
     m_pScanner = std::make_unique<CScanner>(m_pSource->file(), nLength == UINT64_MAX ? bytes.size() : nLength,
-                                            *m_pFile);
+                                            *m_pFile, channel);
     return *m_pScanner;
   }
-  std::string Dump(std::string_view bytes, CRepairer* pRepairer = nullptr, uint64_t nLength = UINT64_MAX) {
-    return DumpTokens(Open(bytes, pRepairer, nLength));
+  std::string Dump(std::string_view bytes, const CRepairChannel& channel = CRepairChannel(),
+                   uint64_t nLength = UINT64_MAX) {
+    return DumpTokens(Open(bytes, channel, nLength));
   }
 
   std::unique_ptr<CTestSource<>> m_pSource;
@@ -148,7 +143,7 @@ TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
     CScanner::Condition condition;
     const char* rest;  // the tokens after the return
   } cases[] = {{"(x(y) 1 0 obj", CScanner::LITSTR, "6: OBJ: 1 0"},
-               {"<4 5> 1 0 obj", CScanner::HEXSTR, "3: INTEGER: 5\n6: OBJ: 1 0"},
+               {"<4 5> 1 0 obj", CScanner::HEXSTR, "6: OBJ: 1 0"},
                {"stream\n(x endstream 1 0 obj", CScanner::STREAMDATA, "20: OBJ: 1 0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -163,8 +158,8 @@ TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
 
 TEST_F(ScannerTest, ReferencesPointIntoTheFilesObjectMap) {
   CTestSource<> source("3 0 R");
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INDIRECT_REF);
   std::unique_ptr<CPDFIndirectRef> pRef(value.pRef);
@@ -187,8 +182,8 @@ TEST_P(ScannerLongTokens, NulRunInsideANumberPair) {
 TEST_P(ScannerLongTokens, HighBytesInAName) {
   const std::string name = "/" + std::string(GetParam(), '\xFF');
   CTestSource<> source("1 " + name + " 2");
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INTEGER);
   delete value.pInteger;
@@ -201,19 +196,28 @@ TEST_P(ScannerLongTokens, HighBytesInAName) {
   EXPECT_EQ(scanner.GetTokenOffset(), name.size() + 3);
 }
 
-TEST_P(ScannerLongTokens, StreamDataByteByByte) {
+TEST_P(ScannerLongTokens, StreamDataInRunsOfTheBufferedBytes) {
+  // "e" begins "endstream", so every buffer ends in bytes that must wait for
+  // the next read; so does "endstrea" across a read.
   std::string data(GetParam(), 'e');
   for (size_t i = 0; i < data.size(); i += 9) data[i] = '\0';
+  data.replace(data.size() / 2, 8, "endstrea");
   CTestSource<> source("stream" + data + "endstream");
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_STREAM);
   std::string got;
+  size_t nRuns = 0;
   int nToken;
-  while ((nToken = scanner.NextToken(value)) == TOKEN_STREAM_BYTE) got += static_cast<char>(value.nByte);
+  while ((nToken = scanner.NextToken(value)) == TOKEN_STREAM_BYTE) {
+    got.append(reinterpret_cast<const char*>(value.run.pBytes), value.run.nLength);
+    ++nRuns;
+  }
   EXPECT_EQ(nToken, TOKEN_ENDSTREAM);
   EXPECT_TRUE(got == data);
+  // About one run per read of the source.
+  EXPECT_LE(nRuns, data.size() / 4096 + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScannerLongTokens, ::testing::Values(20000, 3 << 20));
@@ -223,8 +227,8 @@ TEST_F(ScannerTest, EveryTokenIsPrecededByAStopQueryAndTheReadingPercentage) {
   std::string bytes = "1 0 obj [1 2] endobj ";
   bytes.resize(1000, ' ');
   Recorder recorder;
-  CRepairer repairer(&Recorder::Callback, &recorder);
-  Dump(bytes, &repairer);
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
+  Dump(bytes, channel);
   // Six tokens and the end of the input.
   std::vector<int32_t> expected;
   for (int i = 0; i < 7; ++i) expected.insert(expected.end(), {CB_QUERY_STOP, CB_PROGRESS});
@@ -234,27 +238,27 @@ TEST_F(ScannerTest, EveryTokenIsPrecededByAStopQueryAndTheReadingPercentage) {
 
 TEST_F(ScannerTest, ReadingPercentageIsTruncatedAndNeverAboveEighty) {
   Recorder recorder;
-  CRepairer repairer(&Recorder::Callback, &recorder);
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
   // After the first read 8192 of 20004 bytes are in: 32.76 percent.
-  Dump("1 x" + std::string(20000, ' ') + "2", &repairer);
+  Dump("1 x" + std::string(20000, ' ') + "2", channel);
   EXPECT_EQ(recorder.Percentages(), (std::vector<int>{0, 32, 80}));
   recorder.messages.clear();
-  Dump("1 2 3", &repairer, /*nLength=*/2);  // the source grew after its length was taken
+  Dump("1 2 3", channel, /*nLength=*/2);  // the source grew after its length was taken
   EXPECT_EQ(recorder.Percentages(), (std::vector<int>{0, 80, 80, 80}));
 }
 
 TEST_F(ScannerTest, EmptySourceSendsNoPercentage) {
   Recorder recorder;
-  CRepairer repairer(&Recorder::Callback, &recorder);
-  EXPECT_EQ(Dump("", &repairer), "");
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
+  EXPECT_EQ(Dump("", channel), "");
   EXPECT_EQ(recorder.Codes(/*skipPolling=*/false), std::vector<int32_t>{CB_QUERY_STOP});
 }
 
 TEST_F(ScannerTest, StopAnswerEndsTheTokenStreamBeforeTheNextToken) {
   Recorder recorder;
   recorder.stopAfterQueries = 2;
-  CRepairer repairer(&Recorder::Callback, &recorder);
-  EXPECT_EQ(Dump("1 2 3 4", &repairer), "0: INTEGER: 1\n2: INTEGER: 2");
+  const CRepairChannel channel(&Recorder::Callback, &recorder);
+  EXPECT_EQ(Dump("1 2 3 4", channel), "0: INTEGER: 1\n2: INTEGER: 2");
   CTokenValue value{};
   EXPECT_EQ(m_pScanner->NextToken(value), TOKEN_END);
   // The stop is final: no further query, and no percentage after the stop.

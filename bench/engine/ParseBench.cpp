@@ -17,8 +17,8 @@
 
 #include <unistd.h>
 
-#include "driver/Repairer.h"
 #include "io/FileEx.h"
+#include "io/RepairChannel.h"
 #include "io/Text.h"
 #include "model/PDFFile.h"
 #include "parse/ParsePDF.h"
@@ -131,13 +131,13 @@ int main(int argc, char** argv) {
     TimeCat(path);  // warms the page cache for both measurements
     const double fCat = TimeCat(path);
 
-    CRepairer repairer(bCallback ? &KeepGoing : nullptr, nullptr);
-    CPDFFile file(&repairer);
+    const CRepairChannel channel(bCallback ? &KeepGoing : nullptr, nullptr);
+    CPDFFile file;
     CFileEx in;
     CFileException error;
     if (!in.Open(Utf8ToUtf16(path.string()), CFile::modeRead | CFile::shareDenyWrite, &error)) return 1;
     auto start = Clock::now();
-    int32_t nObjects = ParsePDF(in, file);
+    int32_t nObjects = ParsePDF(in, file, channel);
     const double fParse = Seconds(start);
     in.Close();
 

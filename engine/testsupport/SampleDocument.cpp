@@ -129,7 +129,8 @@ std::vector<Damage> DamagedSamples() {
   // The sector takes the keyword "stream" of the second content stream with
   // it; its complete dictionary is still kept, and qpdf warns that the
   // page's contents are no stream.
-  damages.push_back({"sector-zeroed-in-the-middle", zeroed, kSamplePages, kSamplePages - 1, /*qpdfWarns=*/true});
+  damages.push_back(
+      {"sector-zeroed-in-the-middle", zeroed, kSamplePages, kSamplePages - 1, /*qpdfWarns=*/true});
 
   std::string noisy = b.substr(0, doc.objects.begin()->second.begin);
   uint32_t state = kGarbageSeed;

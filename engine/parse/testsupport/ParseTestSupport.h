@@ -41,17 +41,16 @@ class CTestSource {
   uint64_t m_nLength;
 };
 
-// While it lives, the scanner's input buffer cannot grow beyond nMaxBytes:
-// a larger allocation fails as when memory is exhausted.
-class CInputBufferLimit {
+// An input buffer's memory that cannot grow beyond nMaxBytes: a larger
+// allocation fails as when memory is exhausted.
+class CLimitedBufferAllocator final : public CBufferAllocator {
  public:
-  explicit CInputBufferLimit(size_t nMaxBytes);
-  ~CInputBufferLimit();
-  CInputBufferLimit(const CInputBufferLimit&) = delete;
-  CInputBufferLimit& operator=(const CInputBufferLimit&) = delete;
+  explicit CLimitedBufferAllocator(size_t nMaxBytes) : m_nMaxBytes(nMaxBytes) {}
+  void* Reallocate(void* pBlock, size_t nBytes) override;
+  void Free(void* pBlock) override;
 
  private:
-  CInputBuffer::Reallocator m_pfnPrevious;
+  size_t m_nMaxBytes;
 };
 
 // Bytes as text; the space, the backslash and every byte outside printable

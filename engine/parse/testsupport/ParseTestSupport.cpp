@@ -1,10 +1,10 @@
-#include "ParseTestSupport.h"
+#include "parse/testsupport/ParseTestSupport.h"
 
 #include <cstdlib>
 #include <iterator>
 #include <memory>
 
-#include "io/Text.h"
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "parse/Scanner.h"
@@ -39,12 +39,6 @@ static_assert(std::size(kTokenNames) == TOKEN_ENDOBJ - TOKEN_BOOLEAN + 1);
 
 const char* TokenName(int nToken) { return kTokenNames[nToken - TOKEN_BOOLEAN]; }
 
-size_t g_nMaxBufferBytes = 0;
-
-void* LimitedRealloc(void* pBlock, size_t nBytes) {
-  return nBytes > g_nMaxBufferBytes ? nullptr : std::realloc(pBlock, nBytes);
-}
-
 std::string Escape(const std::vector<uint8_t>& bytes) { return EscapeBytes(bytes.data(), bytes.size()); }
 
 // The value of one token as dump text; takes the value over and deletes it.
@@ -66,12 +60,9 @@ std::string TakeTokenValue(int nToken, CTokenValue& value) {
       return std::to_string(pRef->m_nNum) + " " + std::to_string(pRef->m_nGen);
     }
     case TOKEN_LITSTR_BYTES:
-    case TOKEN_HEXSTR_BYTES: {
-      std::unique_ptr<CPDFByteArray> pBytes(value.pBytes);
-      return Escape(*pBytes);
-    }
+    case TOKEN_HEXSTR_BYTES:
     case TOKEN_STREAM_BYTE:
-      return EscapeBytes(&value.nByte, 1);
+      return EscapeBytes(value.run.pBytes, value.run.nLength);
     case TOKEN_OBJ:
       return std::to_string(value.pair.nNum) + " " + std::to_string(value.pair.nGen);
   }
@@ -80,12 +71,11 @@ std::string TakeTokenValue(int nToken, CTokenValue& value) {
 
 }  // namespace
 
-CInputBufferLimit::CInputBufferLimit(size_t nMaxBytes) : m_pfnPrevious(CInputBuffer::s_pfnRealloc) {
-  g_nMaxBufferBytes = nMaxBytes;
-  CInputBuffer::s_pfnRealloc = &LimitedRealloc;
+void* CLimitedBufferAllocator::Reallocate(void* pBlock, size_t nBytes) {
+  return nBytes > m_nMaxBytes ? nullptr : SystemBufferAllocator().Reallocate(pBlock, nBytes);
 }
 
-CInputBufferLimit::~CInputBufferLimit() { CInputBuffer::s_pfnRealloc = m_pfnPrevious; }
+void CLimitedBufferAllocator::Free(void* pBlock) { SystemBufferAllocator().Free(pBlock); }
 
 std::string EscapeBytes(const uint8_t* pBytes, size_t nLength) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -117,39 +107,37 @@ std::string DumpTokens(CScanner& scanner, size_t nMaxTokens) {
 
 std::string DumpTokens(std::string_view bytes) {
   CTestSource<> source(bytes);
-  CPDFFile file(nullptr);
-  CScanner scanner(source.file(), source.length(), file);
+  CPDFFile file;
+  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   return DumpTokens(scanner);
 }
 
 std::string DescribeObject(const CPDFObject* pObject) {
   switch (pObject->m_nType) {
     case PDF_INTEGER:
-      return std::to_string(static_cast<const CPDFInteger*>(pObject)->m_nValue);
+      return std::to_string(pObject->AsInteger()->m_nValue);
     case PDF_INDIRECT_REF: {
-      auto* pRef = static_cast<const CPDFIndirectRef*>(pObject);
+      const CPDFIndirectRef* pRef = pObject->AsReference();
       return std::to_string(pRef->m_nNum) + " " + std::to_string(pRef->m_nGen) + " R";
     }
     case PDF_ARRAY: {
       std::string out = "[";
-      for (const CPDFObject* pElement : static_cast<const CPDFArray*>(pObject)->m_elements)
-        out += " " + DescribeObject(pElement);
+      for (const CPDFObject* pElement : pObject->AsArray()->m_elements) out += " " + DescribeObject(pElement);
       return out + " ]";
     }
     case PDF_DICT: {
       std::string out = "<<";
-      static_cast<const CPDFDict*>(pObject)->m_entries.ForEach(
-          [&](const std::u16string& strKey, const CPDFObject* pValue) {
-            out += " " + TextToBytes(strKey) + " " + DescribeObject(pValue);
-          });
+      pObject->AsDict()->m_entries.ForEach([&](std::string_view key, const CPDFObject* pValue) {
+        out += " " + std::string(key) + " " + DescribeObject(pValue);
+      });
       return out + " >>";
     }
     case PDF_STREAM: {
-      auto* pStream = static_cast<const CPDFStream*>(pObject);
-      return DescribeObject(pStream->m_pDict) + " stream(" + Escape(*pStream->m_pData) + ")";
+      const CPDFStream* pStream = pObject->AsStream();
+      return DescribeObject(pStream->m_pDict.get()) + " stream(" + Escape(*pStream->m_pData) + ")";
     }
     default:
-      return Escape(static_cast<const CPDFBasicObject*>(pObject)->m_data);
+      return Escape(pObject->AsBasic()->m_data);
   }
 }
 

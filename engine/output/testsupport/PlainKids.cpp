@@ -1,4 +1,4 @@
-#include "output/PlainKids.h"
+#include "output/testsupport/PlainKids.h"
 
 #include "model/PDFObject.h"
 #include "output/PageNodes.h"
@@ -9,7 +9,7 @@ namespace quillon::testing {
 namespace {
 
 bool IsReference(const CPDFObject* pElement) {
-  return pElement != nullptr && pElement->m_nType == PDF_INDIRECT_REF;
+  return pElement != nullptr && pElement->AsReference() != nullptr;
 }
 
 bool IsReferenceTo(const CPDFObject* pElement, const CPDFObject* pTarget) {

@@ -10,10 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "output/Catalog.h"
-#include "output/TestDocument.h"
+#include "output/testsupport/TestDocument.h"
 
 namespace quillon {
 namespace {
@@ -32,19 +33,19 @@ std::vector<uint32_t> PageNumbers() {
   return numbers;
 }
 
-void AddCatalog(CTestDocument& doc) { doc.AddDict(1, "/Catalog")->SetEntry(u"/Pages", doc.Ref(kRoot)); }
+void AddCatalog(CTestDocument& doc) { doc.AddDict(1, "/Catalog")->SetEntry("/Pages", doc.Ref(kRoot)); }
 
 void ListedFlat(CTestDocument& doc) {
   AddCatalog(doc);
-  doc.AddDict(kRoot, "/Pages")->SetEntry(u"/Kids", doc.RefArray(PageNumbers()));
-  for (uint32_t n : PageNumbers()) doc.AddDict(n, "/Page")->SetEntry(u"/Parent", doc.Ref(kRoot));
+  doc.AddDict(kRoot, "/Pages")->SetEntry("/Kids", doc.RefArray(PageNumbers()));
+  for (uint32_t n : PageNumbers()) doc.AddDict(n, "/Page")->SetEntry("/Parent", doc.Ref(kRoot));
 }
 
 // The root lost its kids; every page still names it.
 void KidsLost(CTestDocument& doc) {
   AddCatalog(doc);
   doc.AddDict(kRoot, "/Pages");
-  for (uint32_t n : PageNumbers()) doc.AddDict(n, "/Page")->SetEntry(u"/Parent", doc.Ref(kRoot));
+  for (uint32_t n : PageNumbers()) doc.AddDict(n, "/Page")->SetEntry("/Parent", doc.Ref(kRoot));
 }
 
 // Pages parsed in the reverse order of their numbers and linked to nothing:
@@ -63,9 +64,9 @@ void KidsInterleavedWithJunk(CTestDocument& doc) {
     kids.push_back(n);
     kids.push_back(n + g_nPages);
   }
-  doc.AddDict(kRoot, "/Pages")->SetEntry(u"/Kids", doc.RefArray(kids));
+  doc.AddDict(kRoot, "/Pages")->SetEntry("/Kids", doc.RefArray(kids));
   for (uint32_t n : PageNumbers()) {
-    doc.AddDict(n, "/Page")->SetEntry(u"/Parent", doc.Ref(kRoot));
+    doc.AddDict(n, "/Page")->SetEntry("/Parent", doc.Ref(kRoot));
     doc.AddDict(n + g_nPages, nullptr);
   }
 }
@@ -74,7 +75,7 @@ void DeepChain(CTestDocument& doc) {
   AddCatalog(doc);
   doc.AddDict(kRoot, "/Pages");
   for (uint32_t n = kRoot + 1; n <= kRoot + 2 * g_nPages; ++n)
-    doc.AddDict(n, "/Pages")->SetEntry(u"/Parent", doc.Ref(n - 1));
+    doc.AddDict(n, "/Pages")->SetEntry("/Parent", doc.Ref(n - 1));
 }
 
 void MeasureHere(const char* pszName, const std::function<void(CTestDocument&)>& build) {
@@ -82,7 +83,7 @@ void MeasureHere(const char* pszName, const std::function<void(CTestDocument&)>&
   CTestDocument doc;
   build(doc);
   const auto start = std::chrono::steady_clock::now();
-  FindOrCreateCatalog(doc.m_file);
+  FindOrCreateCatalog(doc.m_file, CRepairChannel());
   const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
   std::printf("%-28s %8.1f ms\n", pszName, elapsed.count());
 }

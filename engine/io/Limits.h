@@ -1,0 +1,70 @@
+// Every fixed size and bound of the engine, each with what it is for. Sizes
+// that show in the output (bucket counts decide the order of objects and
+// entries) must never change; the others trade memory for speed or guard
+// against hostile input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quillon::limits {
+
+// Reading the source (CFileEx).
+inline constexpr uint32_t kReadWindowSize = 4096;    // one read window, and the unit of direct reads
+inline constexpr uint32_t kDefaultSectorSize = 512;  // when the volume does not tell its sector size
+
+// Messages.
+inline constexpr size_t kMaxDescription = 4095;  // a failure's description is cut here, as the
+                                                 // 4096-unit buffer of the description query allows
+
+// Numbers in PDF syntax.
+inline constexpr int32_t kMaxInteger = 2147483647;        // the largest value an integer object holds
+inline constexpr uint64_t kMaxObjectNumber = 4294967295;  // the largest object or generation number,
+                                                          // and the largest offset of an object stream
+
+// Object tables. Both counts decide the order in which objects and entries
+// are written, so they are part of the output format.
+inline constexpr uint32_t kObjectMapBuckets = 199999;  // sized for files of hundreds of thousands of objects
+inline constexpr uint32_t kTextHashBuckets = 17;       // every dictionary and the type map
+
+// The scanner's input buffer.
+inline constexpr size_t kInputInitialCapacity = 16384;  // bytes of the first buffer
+inline constexpr size_t kInputMaxRead = 8192;           // most bytes asked of the source per read
+inline constexpr size_t kInputEndMarkBytes = 2;         // room behind the capacity for the end mark
+// Above this capacity the buffer grows by an eighth instead of doubling, so
+// that a huge token cannot ask for twice the memory it needs.
+inline constexpr size_t kInputDoublingLimit = 0x7FFFFFFF / 2;
+
+// While the scanner skips white space, comments and junk, it asks whether to
+// stop and reports progress at least once per this many bytes.
+inline constexpr uint64_t kPollInterval = 64 * 1024;
+
+// The object grammar's stack: top level takes three entries, each array
+// level two and each dictionary level three, so 10000 allows nesting some
+// 3000 levels deep; deeper objects are dropped.
+inline constexpr int kParserInitialDepth = 200;
+inline constexpr int kParserMaxDepth = 10000;
+
+// Object streams: the most one may inflate to is kMaxInflateFactor bytes per
+// stored byte plus kInflateAllowance, so that a decompression bomb cannot
+// exhaust memory.
+inline constexpr size_t kMaxInflateFactor = 64;
+inline constexpr size_t kInflateAllowance = size_t{16} << 20;  // 16 MiB
+inline constexpr size_t kInflateOutputChunk = 65536;           // output room offered per inflate call
+
+// Stream data longer than this stays in the source file and is copied into
+// the output when the stream is written, so that memory does not grow with
+// the size of the document's images and pages.
+inline constexpr size_t kMaxStreamDataInMemory = 64 * 1024;
+inline constexpr size_t kSourceCopyChunk = 1024 * 1024;  // bytes read from the source per copy step
+
+// Writing.
+inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the output file at a time
+// Basic objects up to this length go out together with their line end in a
+// single write; longer ones (big strings) are written without copying.
+inline constexpr size_t kShortDataLength = 256;
+
+// The header version: a text after "%PDF-" longer than this is no version.
+inline constexpr size_t kMaxHeaderVersion = 32;
+
+}  // namespace quillon::limits

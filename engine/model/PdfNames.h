@@ -1,0 +1,34 @@
+// The PDF names the engine reads or writes, with their "/", as dictionary
+// keys and name objects carry them.
+#pragma once
+
+#include <string_view>
+
+namespace quillon::names {
+
+// Keys.
+inline constexpr std::string_view kType = "/Type";
+inline constexpr std::string_view kKids = "/Kids";
+inline constexpr std::string_view kCount = "/Count";
+inline constexpr std::string_view kParent = "/Parent";
+inline constexpr std::string_view kPages = "/Pages";  // also the type of a pages node
+inline constexpr std::string_view kSize = "/Size";
+inline constexpr std::string_view kRoot = "/Root";
+inline constexpr std::string_view kInfo = "/Info";
+inline constexpr std::string_view kCreator = "/Creator";
+inline constexpr std::string_view kProducer = "/Producer";
+inline constexpr std::string_view kCreationDate = "/CreationDate";
+inline constexpr std::string_view kModDate = "/ModDate";
+inline constexpr std::string_view kN = "/N";
+inline constexpr std::string_view kFirst = "/First";
+inline constexpr std::string_view kFilter = "/Filter";
+inline constexpr std::string_view kDecodeParms = "/DecodeParms";
+inline constexpr std::string_view kPredictor = "/Predictor";
+
+// Types and filters.
+inline constexpr std::string_view kPage = "/Page";
+inline constexpr std::string_view kCatalog = "/Catalog";
+inline constexpr std::string_view kObjStm = "/ObjStm";
+inline constexpr std::string_view kFlateDecode = "/FlateDecode";
+
+}  // namespace quillon::names

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Utf16.h"
+#include "pathname/PathName.h"
 #include "quillon/RepairApi.h"
 
 namespace quillon::cli {
@@ -17,6 +17,9 @@ struct CallState {
   int lastPercent = -1;  // the engine repeats a percentage many times; the display takes each once
 };
 
+// Texts may hold file names that are not UTF-8; they show with "\xNN".
+std::string Shown(const void* text) { return pathname::ToDisplay(static_cast<const char16_t*>(text)); }
+
 int32_t OnEngineMessage(int32_t code, const void* data, void* user) {
   auto& state = *static_cast<CallState*>(user);
   switch (code) {
@@ -30,13 +33,13 @@ int32_t OnEngineMessage(int32_t code, const void* data, void* user) {
       return state.observer.ShouldStop() ? 1 : 0;
     case CB_LOG:
       state.logSeen = true;
-      state.observer.OnLog(Utf16ToUtf8(static_cast<const char16_t*>(data)));
+      state.observer.OnLog(Shown(data));
       break;
     case CB_ERROR:
-      state.observer.OnError(Utf16ToUtf8(static_cast<const char16_t*>(data)));
+      state.observer.OnError(Shown(data));
       break;
     case CB_OUTPUT_FILE:
-      state.outcome.outputFile = Utf16ToUtf8(static_cast<const char16_t*>(data));
+      state.outcome.outputFile = pathname::ToBytes(static_cast<const char16_t*>(data));
       state.outcome.outputCreated = state.logSeen;
       break;
     default:  // CB_STARTED names the source we gave; CB_ALERT repeats a CB_ERROR

@@ -6,11 +6,13 @@ set -euo pipefail
 
 scope=${1:-all}
 
-engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
+# libicu-dev: the command line's locale table is made from ICU at build time
+# (the program itself does not link ICU).
+engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.
-workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev
+workbench_pkgs=(qt6-base-dev libsodium-dev xvfb xauth appstream dpkg-dev
                 fonts-noto-core fonts-wqy-microhei)
 
 # Measured beside quillon by the benchmarks; never needed by a test.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "io/Text.h"
+#include "pathname/PathName.h"
 
 namespace quillon {
 
@@ -15,7 +16,7 @@ namespace {
 // $TMPDIR, else /tmp, without one trailing "/".
 std::u16string TempDirectory() {
   const char* pszDir = std::getenv("TMPDIR");
-  std::u16string strDir = Utf8ToUtf16(pszDir != nullptr && *pszDir != 0 ? pszDir : "/tmp");
+  std::u16string strDir = pathname::FromBytes(pszDir != nullptr && *pszDir != 0 ? pszDir : "/tmp");
   if (strDir.back() == u'/') strDir.pop_back();
   return strDir;
 }
@@ -23,7 +24,7 @@ std::u16string TempDirectory() {
 bool IsTakenByFile(const std::u16string& strPath) {
   struct stat st {};
   // lstat: a link of that name is taken too, whatever it points to.
-  return ::lstat(Utf16ToUtf8(strPath).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return ::lstat(pathname::ToBytes(strPath).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "io/Text.h"
+#include "pathname/PathName.h"
 
 namespace quillon {
 
@@ -41,7 +41,7 @@ bool CFile::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExcept
 
   int nFlags = O_CLOEXEC | ((nOpenFlags & modeWrite) ? O_WRONLY : O_RDONLY);
   if (nOpenFlags & modeCreate) nFlags |= O_CREAT | O_EXCL | O_NOFOLLOW;
-  std::string strNative = Utf16ToUtf8(strPath);
+  std::string strNative = pathname::ToBytes(strPath);
   int hFile = strNative.empty() ? (errno = ENOENT, -1) : ::open(strNative.c_str(), nFlags, 0600);
 
   int nError = 0;

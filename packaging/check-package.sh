@@ -4,10 +4,11 @@
 # Builds the Debian packages from a build tree and checks them as a Debian
 # maintainer would: lintian reports no error and no warning; each package
 # holds its own files and no others; the shipped binaries are stripped and
-# their symbols are in the -dbgsym packages; quillon depends on no GUI
-# library and quillon-workbench on quillon of the same version; no package
-# runs maintainer scripts; and each package installs with dpkg into a root
-# that holds only what it declares it needs, where its program starts.
+# their symbols are in the -dbgsym packages; quillon depends on neither
+# Qt, ICU nor libsodium, quillon-workbench on quillon of the same version;
+# no package runs maintainer scripts; and each package installs with dpkg
+# into a root that holds only what it declares it needs, where its program
+# starts.
 #
 # Runs as root or as a user: the installation and the start happen in a user
 # namespace (unshare), which makes the user root of a root of its own.
@@ -150,14 +151,26 @@ in_root() {
   shift
   unshare --map-root-user --mount --pid --fork --kill-child --mount-proc="$root/proc" chroot "$root" "$@"
 }
+# Whether the loader resolves every library and symbol of PROGRAM in ROOT,
+# as `ldd -r` does, without starting it.
+loads_in_root() {
+  loader=$(readelf -lW "$1$2" | sed -n 's/.*program interpreter: \(.*\)]$/\1/p')
+  if LD_BIND_NOW=1 LD_WARN=1 in_root "$1" "$loader" --list "$2" >"$work/libs" 2>&1 &&
+     ! grep -q -e 'not found' -e 'undefined symbol' "$work/libs"; then
+    return 0
+  fi
+  cat "$work/libs"
+  return 1
+}
 install_into() {
   root=$1
   shift
   as_root dpkg --root="$root" --log=/dev/null -i "$@" >"$work/dpkg.log" 2>&1 ||
     { cat "$work/dpkg.log"; fail "dpkg could not install $* into a root of their dependencies"; }
 }
-command -v unshare >/dev/null && as_root true ||
+if ! as_root true; then
   fail "the installation check needs user namespaces (unshare --map-root-user)"
+fi
 
 "$here/tools/dependency-root.sh" "$work/cli-root" "$cli"
 install_into "$work/cli-root" "$cli" "$cli_dbg"
@@ -166,13 +179,10 @@ in_root "$work/cli-root" /usr/bin/quillon --version | grep -q -F " ${version%-*}
 
 "$here/tools/dependency-root.sh" "$work/gui-root" "$cli" "$gui"
 install_into "$work/gui-root" "$cli" "$gui" "$cli_dbg" "$gui_dbg"
-# The loader resolves every library and symbol repairapp needs, as `ldd -r`
-# does, without starting the window; a program that answers --version will
-# replace this with: in_root "$work/gui-root" /usr/bin/repairapp --version
-loader=$(readelf -lW "$work/gui-root/usr/bin/repairapp" | sed -n 's/.*program interpreter: \(.*\)]$/\1/p')
-LD_BIND_NOW=1 LD_WARN=1 in_root "$work/gui-root" "$loader" --list /usr/bin/repairapp >"$work/repairapp.libs" 2>&1 ||
-  { cat "$work/repairapp.libs"; fail "repairapp does not load in a root of its dependencies"; }
-! grep -e 'not found' -e 'undefined symbol' "$work/repairapp.libs" ||
+# repairapp has no option yet that answers and exits without opening the
+# window; once it answers --version, this line becomes
+#   in_root "$work/gui-root" /usr/bin/repairapp --version | grep -q -F " ${version%-*}" ||
+loads_in_root "$work/gui-root" /usr/bin/repairapp ||
   fail "repairapp does not load in a root of its dependencies"
 
 if [ -n "$completion" ]; then

@@ -12,8 +12,11 @@ engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.
-workbench_pkgs=(qt6-base-dev libsodium-dev xvfb xauth appstream dpkg-dev
-                fonts-noto-core fonts-wqy-microhei)
+# The package check builds the Debian packages (dpkg-dev, file, binutils),
+# judges them with lintian and installs them into a root of its own.
+workbench_pkgs=(qt6-base-dev libsodium-dev xvfb xauth appstream
+                fonts-noto-core fonts-wqy-microhei
+                dpkg-dev file binutils lintian)
 
 # Measured beside quillon by the benchmarks; never needed by a test.
 bench_pkgs=(mupdf-tools ghostscript time)

@@ -7,9 +7,10 @@ scope=${1:-all}
 
 engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
+# Qt's own translations put the standard dialogs into the interface language.
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.
-workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev
+workbench_pkgs=(qt6-base-dev qt6-translations-l10n libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev
                 fonts-noto-core fonts-wqy-microhei)
 
 pkgs=("${engine_pkgs[@]}")

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
@@ -53,6 +54,7 @@ double NowInDays() { return static_cast<double>(QDateTime::currentMSecsSinceEpoc
 
 TUlvoMainForm::TUlvoMainForm(TUlvoProductInfo product, QWidget* parent)
     : QWidget(parent), FProduct(std::move(product)), FUpdateCheck(std::make_unique<TNoUpdateCheck>()) {
+  CreateClientArea();
   CreateHeader();
   CreateRepairPanel();
   CreateBatchPanel();
@@ -92,7 +94,7 @@ void TUlvoMainForm::FormCreate(const QStringList& arguments) {
   FCheckSrcFileExists = true;
   FActiveMainTabIndex = 1;
   FActiveSubTabIndex = 1;
-  setFixedSize(kMainFormWidth, kMainFormHeight);
+  PlaceOnScreen();
   CreateProductObjects();
   {
     const TMirroredLayout layout(this);
@@ -366,7 +368,19 @@ void TUlvoMainForm::btnFacebookClick() { OpenLink(ProgramUrls().facebook); }
 void TUlvoMainForm::btnFeedbackClick() { OpenLink(FAppLang->LocalizeURL(ProgramUrls().feedback)); }
 void TUlvoMainForm::FormHelp() { ShellOpen(FAppLang->GetHelpFileName()); }
 
+void TUlvoMainForm::PlaceOnScreen() {
+  // Never larger than the screen's free area, and centred in it.
+  const QRect screen =
+      (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const QSize size = QSize(kMainFormWidth, kMainFormHeight).boundedTo(screen.size());
+  setMinimumSize(size);
+  resize(size);
+  move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 void TUlvoMainForm::MoveLeft(QWidget* widget, int x) { widget->move(x, widget->y()); }
+
+void TUlvoMainForm::MoveTop(QWidget* widget, int y) { widget->move(widget->x(), y); }
 
 int TUlvoMainForm::RightOf(const QWidget* widget) { return widget->x() + widget->width(); }
 

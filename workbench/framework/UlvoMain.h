@@ -64,6 +64,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
 class QTreeWidget;
@@ -80,7 +81,8 @@ class TUlvoPanel;
 class TUlvoSetting;
 class TUlvoUpdateCheck;
 
-// The fixed size of the main window.
+// The least size of the main window, and its size when it opens; a screen
+// with less room gets a window of its size, whose panels then scroll.
 constexpr int kMainFormWidth = 955;
 constexpr int kMainFormHeight = 545;
 // Private event posted to the window after its first showing.
@@ -219,6 +221,8 @@ class TUlvoMainForm : public QWidget {
   void TimerTimer();
   void BatchTimerTimer();
 
+  // Everything below lies on the client panel, which fills the window.
+  TUlvoPanel* palClient;
   // Header and footer.
   TUlvoPanel* palHeader;
   QLabel* imgBanner;
@@ -341,9 +345,12 @@ class TUlvoMainForm : public QWidget {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
   // Places a widget left at x, vertically where it was.
   static void MoveLeft(QWidget* widget, int x);
+  // Places a widget's top at y, horizontally where it was.
+  static void MoveTop(QWidget* widget, int y);
   static int RightOf(const QWidget* widget);
   // Re-applies the skin after a widget's skinElement changed.
   static void SetSkinElement(QWidget* widget, const QString& element);
@@ -387,6 +394,7 @@ class TUlvoMainForm : public QWidget {
   // The folder the open dialogs start in and the chosen files, or none on Cancel.
   QStringList RunOpenDialog(bool multiSelect);
 
+  void CreateClientArea();
   void CreateHeader();
   void CreateRepairPanel();
   void CreateBatchPanel();
@@ -395,10 +403,18 @@ class TUlvoMainForm : public QWidget {
   void CreateFooter();
   // The footer ends at its last shown button.
   void FitFooter();
+  // Places every control whose place follows the window's size or a caption's width.
+  void LayoutControls();
+  // The client panel takes the window's size, at least the least size.
+  void FitClientArea();
+  // The batch list's status column fits every status of the language.
+  void FitFileListColumns();
   void FillLanguageSelector();
   void SelectLanguage(const QString& code);
   void MakeSelectedLanguageCurrent();
   void HandleCommandLine(const QStringList& arguments);
+  // Least and first size within the screen's free area, centred in it.
+  void PlaceOnScreen();
   void OpenLink(const QString& url);
   // Shows an elapsed time at the right end of its progress strip.
   static void ShowElapsed(QLabel* value, QLabel* prompt, double days);
@@ -407,6 +423,7 @@ class TUlvoMainForm : public QWidget {
   std::unique_ptr<TAppLang> FAppLang;
   std::unique_ptr<QObject> FHFormWnd;
   std::unique_ptr<TUlvoUpdateCheck> FUpdateCheck;
+  QScrollArea* FClientScroll;
   TFileSearch FFileSearch;
   std::array<TRememberedAnswer, static_cast<size_t>(TQuestion::Count)> FBatchAnswers{};
   QButtonGroup* FMainTabs;

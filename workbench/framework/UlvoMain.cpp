@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
@@ -71,6 +72,7 @@ TUlvoMainForm::TUlvoMainForm(TUlvoProductInfo product, QWidget* parent)
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &TUlvoMainForm::FormHelp);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TUlvoMainForm::SessionEndQuery);
   SaveLogDialog = new TSaveLogDialog(this);
   EnableSearchButtons(true);
 }
@@ -268,7 +270,9 @@ bool TUlvoMainForm::DispatchEngineMessage(int code, const void* payload, bool& h
   handled = true;
   switch (code) {
     case CB_PROGRESS: {
-      const bool changed = ShowProgress(*static_cast<const uint8_t*>(payload), Gauge, labProgress);
+      // After a stop the gauge keeps what was done: the engine still reports its end as 100.
+      const bool changed =
+          !IsStopRequested() && ShowProgress(*static_cast<const uint8_t*>(payload), Gauge, labProgress);
       if (changed || !FPumpClock.isValid() || FPumpClock.elapsed() >= kEventPumpIntervalMs) {
         QCoreApplication::processEvents();
         FPumpClock.start();
@@ -354,6 +358,42 @@ void TUlvoMainForm::ShowElapsed(QLabel* value, QLabel* prompt, double days) {
   prompt->adjustSize();
   MoveLeft(value, value->parentWidget()->width() - kStripMargin - value->width());
   MoveLeft(prompt, value->x() - prompt->width());
+}
+
+void TUlvoMainForm::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TUlvoMainForm::FormCloseQuery(bool& CanClose) {
+  CanClose = !FInRepair && !FInBatchRepair;
+  if (CanClose || FQuitRequested) return;
+  if (ShowMessage(this, TMsgType::Warning, str::SQuitDuringRepairWarning, TMsgButton::Yes | TMsgButton::No) ==
+      TMsgButton::Yes)
+    StopAndQuit();
+}
+
+void TUlvoMainForm::SessionEndQuery() {
+  if (FInRepair || FInBatchRepair) StopAndQuit();
+}
+
+void TUlvoMainForm::StopAndQuit() {
+  FQuitRequested = true;
+  if (FInBatchRepair) {
+    FIsBatchStopping = true;
+  } else {
+    FIsStopping = true;
+  }
+}
+
+void TUlvoMainForm::QuitIfRequested() {
+  // Queued: the run's handler returns first, then the window closes.
+  if (FQuitRequested) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TUlvoMainForm::OpenLink(const QString& url) { ShellOpen(AddTrackingCode(url)); }

@@ -157,9 +157,11 @@ class TUlvoMainForm : public QWidget {
   // disabled while there is none.
   void SetFileSearch(TFileSearch search);
 
-  // Appends a batch row for path (a full path) with its proposed output
-  // name, unless a row has this source already in any letter case; then the
-  // user is told and false returned. The search window adds through it.
+  // Appends a batch row for each path (a full path) with its proposed output
+  // name, unless a row has this source already, spelled the same; one
+  // message names all such duplicates. Returns how many rows were added.
+  int AddFilesToList(const QStringList& paths);
+  // One path; false when it was a duplicate.
   bool AddFileToList(const QString& path);
 
   // The repair log, line by line; none when it is empty.
@@ -176,7 +178,8 @@ class TUlvoMainForm : public QWidget {
   // Stops the timer and writes the closing lines of one repair.
   void FinishRepairLog();
   // The result of one repair for the log and the user: a plain message box
-  // (useMessageBox) or the result dialog.
+  // (useMessageBox) or the result dialog. The text is rich text, with the
+  // file names in it escaped.
   virtual void GetRepairResultText(const QString& source, const QString& target, bool& useMessageBox,
                                    QString& text, bool stopped, bool succeeded);
   // Opens a file with the desktop's default program; false when that failed.
@@ -218,6 +221,14 @@ class TUlvoMainForm : public QWidget {
   void btnFacebookClick();
   void btnFeedbackClick();
   void FormHelp();
+  // Closing during a repair or a batch asks whether to stop and quit; on Yes
+  // the run is stopped through the engine's stop query and the window closes
+  // once the run has cleaned up. CanClose tells whether it may close now.
+  void FormCloseQuery(bool& CanClose);
+  // The desktop session ends: a running repair or batch is stopped, without
+  // asking, and the window closes after it.
+  void SessionEndQuery();
+  bool QuitRequested() const { return FQuitRequested; }
   void TimerTimer();
   void BatchTimerTimer();
 
@@ -322,6 +333,7 @@ class TUlvoMainForm : public QWidget {
   virtual void BeginRepair(const QString& source, const QString& target);
   virtual void EndRepair();
   virtual void EnableInputControls(bool enable);
+  // Rich text; the names in it are escaped.
   virtual QString GetRepairSuccessText(const QString& source, const QString& target) = 0;
   virtual QDialog* CreateResultDialog(const QString& text) = 0;
   virtual bool CanOpenFixedFile() = 0;
@@ -346,6 +358,7 @@ class TUlvoMainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
   // Places a widget left at x, vertically where it was.
   static void MoveLeft(QWidget* widget, int x);
@@ -385,9 +398,17 @@ class TUlvoMainForm : public QWidget {
   void ShowRepairResult(const QString& text, bool useMessageBox);
   // Puts the window back after a single repair, however it ended.
   void RestoreAfterRepair();
-  // The rows of one batch run; counts the successful ones.
-  void RunBatchRows(int& repaired);
-  void RepairBatchRow(QTreeWidgetItem* row, int& repaired);
+  // What one batch run did to its rows.
+  struct TBatchCounts {
+    int rows = 0;
+    int repaired = 0;
+    int failed = 0;
+  };
+  // The rows of one batch run, counted.
+  void RunBatchRows(TBatchCounts& counts);
+  void RepairBatchRow(QTreeWidgetItem* row, TBatchCounts& counts);
+  bool IsInFileList(const QString& path) const;
+  void AppendFileRow(const QString& path);
   // Puts the window back after a batch and writes its closing lines.
   void RestoreAfterBatch();
   void EnableSearchButtons(bool enable);
@@ -416,6 +437,10 @@ class TUlvoMainForm : public QWidget {
   // Least and first size within the screen's free area, centred in it.
   void PlaceOnScreen();
   void OpenLink(const QString& url);
+  // Stops the running repair or batch and closes the window when it is over.
+  void StopAndQuit();
+  // Closes the window after a run that was stopped for quitting.
+  void QuitIfRequested();
   // Shows an elapsed time at the right end of its progress strip.
   static void ShowElapsed(QLabel* value, QLabel* prompt, double days);
 
@@ -432,6 +457,7 @@ class TUlvoMainForm : public QWidget {
   bool FShown = false;
   bool FDestroyed = false;
   bool FTerminateRequested = false;
+  bool FQuitRequested = false;
 };
 
 // Current time as days, the unit of FStartTime.

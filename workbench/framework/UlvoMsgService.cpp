@@ -49,6 +49,8 @@ class TSkinMessageBox final : public TUlvoMessageService {
         box.setWindowTitle(StandardResString(QStringLiteral("MSG_CAP_CONFIRM")));
         break;
     }
+    // Messages are text: a file name that looks like markup shows as it is.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     std::map<QAbstractButton*, TMsgButton> answers;
     for (const TButtonInfo& info : kButtons) {

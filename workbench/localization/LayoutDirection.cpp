@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "localization/TextFormat.h"
+
 namespace quillon {
 
 namespace {
@@ -116,6 +118,10 @@ bool IsRightToLeftLang(const QString& langStr) { return RightToLeftCodes().conta
 
 Qt::LayoutDirection LangLayoutDirection(const QString& langStr) {
   return IsRightToLeftLang(langStr) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QString IsolatedInLayout(const QString& text) {
+  return QGuiApplication::layoutDirection() == Qt::RightToLeft ? Isolated(text) : text;
 }
 
 void ApplyLangLayoutDirection(const QString& langStr) {

@@ -77,17 +77,20 @@
     "The repair process is still in progress. Are you sure to abort it?")                                    \
   X(Framework, WarningMessages, SAbortBatchRepairWarning,                                                    \
     "The batch repair process is still in progress. Are you sure to abort it?")                              \
+  X(Framework, WarningMessages, SQuitDuringRepairWarning,                                                    \
+    "A repair is still in progress. Stop it and quit?")                                                      \
   X(Framework, ErrorMessages, SOpenFileError, "Cannot open file '%s'!")                                      \
   X(Framework, ErrorMessages, SCreateDirError, "Cannot create the directory '%s'!")                          \
   X(Framework, ErrorMessages, SEmptySrcFileError, "Please select or input the file to be repaired!")         \
   X(Framework, ErrorMessages, SSrcFileNotExistError, "'%s' does not exist! Please select an existing file!") \
   X(Framework, ErrorMessages, SEmptyDstFileError, "Please input the fixed file name!")                       \
-  X(Framework, ErrorMessages, SSameSrcDstFileError,                                                         \
-    "'%s' is the file to be repaired itself! Please input another name for the fixed file!")                \
+  X(Framework, ErrorMessages, SSameSrcDstFileError,                                                          \
+    "'%s' is the file to be repaired itself! Please input another name for the fixed file!")                 \
   X(Framework, MiscMessages, SFOpenRunError, "Cannot open the file '%s'!")                                   \
   X(Framework, BatchRepair, SAddFileToList, "Please add files to the list first!")                           \
   X(Framework, BatchRepair, SFileExistInList, "File already exists in the list!")                            \
-  X(Framework, BatchRepair, SNumberOfFilesRepaired, "%d file(s) repaired successfully.")                     \
+  X(Framework, BatchRepair, SNumberOfFilesRepaired,                                                          \
+    "%d file(s) repaired successfully, %d failed, %d skipped.")                                              \
   X(Framework, BatchRepair, SStatusNotRepaired, "Not Repaired")                                              \
   X(Framework, BatchRepair, SStatusFailed, "Failed")                                                         \
   X(Framework, BatchRepair, SStatusSuccess, "Successful")                                                    \
@@ -107,7 +110,7 @@
   X(Framework, RepairLog, SRepairSkip, "Skip repairing file '%s'.")                                          \
   X(Framework, RepairLog, SRepairFail, "Fail to repair file '%s'!")                                          \
   X(Framework, RepairLog, SRepairUserAbort, "User aborts the repair process.")                               \
-  X(Product, RepairLog, SPlaceFixedFileError, "Cannot save the fixed file as '%s': %s")                     \
+  X(Product, RepairLog, SPlaceFixedFileError, "Cannot save the fixed file as '%s': %s")                      \
   X(Framework, RepairLog, SBatchRepairStart, "Start batch repair process ...")                               \
   X(Framework, RepairLog, SBatchRepairEnd, "Batch repair process completes.")                                \
   X(Framework, RepairLog, SBatchRepairAbort, "Batch repair process aborts.")                                 \

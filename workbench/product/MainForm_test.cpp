@@ -600,10 +600,9 @@ class MainFormTest : public QObject {
     form->btnRepairFilesClick();
 
     QCOMPARE(BatchStatuses(*form), (QStringList{"Successful", "Failed", "Failed", "Successful"}));
-    const QString total = QStringLiteral("2 file(s) repaired successfully.");
-    QCOMPARE(m_answerer->Texts().last(), total);
-    for (const TScriptedAnswerer::Asked& asked : m_answerer->asked)  // the engine's alerts, no question
-      QCOMPARE(asked.buttons, TMsgButtons(TMsgButton::OK));
+    const QString total = QStringLiteral("2 file(s) repaired successfully, 2 failed, 0 skipped.");
+    // The missing file stops nothing: its error is in the log, the total is the only box.
+    QCOMPARE(m_answerer->Texts(), QStringList{total});
     QVERIFY(m_results.isEmpty());
     QVERIFY(m_shell->opened.isEmpty());
     const QStringList log = form->LogLines();
@@ -615,6 +614,7 @@ class MainFormTest : public QObject {
     QCOMPARE(log.last(), total);
     QCOMPARE(log.filter(QStringLiteral("Start repair process ...")).size(), 4);
     QCOMPARE(log.filter(QStringLiteral("Fail to repair file '%1'!").arg(sources[1])).size(), 1);
+    QCOMPARE(log.filter(sources[1]).size(), 3);  // the opening line, the engine's error once, the result
     QCOMPARE(log.filter(QStringLiteral("File '%1' has been repaired successfully!").arg(sources[3])).size(),
              1);
     QVERIFY(ReadAll(m_tmp->filePath(QStringLiteral("a_fixed.pdf"))).startsWith("%PDF-"));
@@ -660,8 +660,10 @@ class MainFormTest : public QObject {
              statuses.count(QStringLiteral("Aborted")));
     QCOMPARE(ReadAll(m_tmp->filePath(QStringLiteral("c_fixed.pdf"))).startsWith("%PDF-"),
              statuses.last() == QStringLiteral("Successful"));
-    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired successfully.")
-                             .arg(statuses.count(QStringLiteral("Successful"))));
+    const auto successful = statuses.count(QStringLiteral("Successful"));
+    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired successfully, 0 failed, %2 skipped.")
+                             .arg(successful)
+                             .arg(statuses.size() - successful));
   }
 
   void batchGaugeMovesOncePerRow() {
@@ -677,26 +679,34 @@ class MainFormTest : public QObject {
   void fileListAddRemoveAndSearch() {
     auto form = Start();
     QVERIFY(form->AddFileToList(QStringLiteral("/x/Report.pdf")));
-    QVERIFY(!form->AddFileToList(QStringLiteral("/x/REPORT.PDF")));
-    QCOMPARE(m_answerer->Texts(), QStringList{QStringLiteral("File already exists in the list!")});
+    // Names that differ in letter case are different files.
+    QVERIFY(form->AddFileToList(QStringLiteral("/x/REPORT.PDF")));
+    QVERIFY(!form->AddFileToList(QStringLiteral("/x/Report.pdf")));
+    QCOMPARE(m_answerer->Texts(),
+             QStringList{QStringLiteral("File already exists in the list!\n/x/Report.pdf")});
     QCOMPARE(m_answerer->asked[0].type, TMsgType::Error);
     QVERIFY(form->AddFileToList(QStringLiteral("/x/./Report.pdf")));  // another spelling is another row
     QCOMPARE(form->FileList->topLevelItem(0)->text(kBatchTargetColumn),
              QStringLiteral("/x/Report_fixed.pdf"));
-    QCOMPARE(BatchStatuses(*form), (QStringList{"Not Repaired", "Not Repaired"}));
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Not Repaired", "Not Repaired", "Not Repaired"}));
+    delete form->FileList->takeTopLevelItem(1);
 
     // The search window stands behind both search buttons; what it hands
-    // back is added like any other file.
+    // back is added like any other file, and one message names every
+    // duplicate among them.
     QVERIFY(form->btnSearchFiles->isEnabled());
     QVERIFY(form->btnSrcSearch->isEnabled());
     form->SetFileSearch([](QWidget*, bool multi) {
-      return multi ? QStringList{QStringLiteral("/y/one.pdf"), QStringLiteral("/x/report.pdf")}
+      return multi ? QStringList{QStringLiteral("/y/one.pdf"), QStringLiteral("/x/Report.pdf"),
+                                 QStringLiteral("/x/./Report.pdf"), QStringLiteral("/y/one.pdf")}
                    : QStringList{QStringLiteral("/y/single.pdf")};
     });
     QVERIFY(form->btnSearchFiles->isEnabled());
     form->btnSearchFilesClick();
     QCOMPARE(form->FileList->topLevelItemCount(), 3);
-    QCOMPARE(m_answerer->asked.size(), 2);  // the second found file is a duplicate
+    QCOMPARE(m_answerer->Texts().last(),
+             QStringLiteral("File already exists in the list!\n/x/Report.pdf\n/x/./Report.pdf\n/y/one.pdf"));
+    QCOMPARE(m_answerer->asked.size(), 2);
     form->btnSrcSearchClick();
     QCOMPARE(form->txtDstFile->text(), QStringLiteral("/y/single_fixed.pdf"));
 

@@ -25,6 +25,9 @@ class TMainForm : public TUlvoMainForm {
 
   // Files the engine reported during the running repair.
   const QStringList& Reports() const { return FReports; }
+  // The engine's own output file of the running repair: the one it reported
+  // after reaching its reading stage; empty when there is none.
+  const QString& EngineFile() const { return FEngineFile; }
 
   QLabel* labPDFVersion;
   QComboBox* cmbPDFVersion;
@@ -40,6 +43,8 @@ class TMainForm : public TUlvoMainForm {
  protected:
   void HandleEngineMessage(int code, const void* payload, bool& handled) override;
   bool IsTargetFile() override { return true; }
+  bool IsTempDirReady(const QString& tempDir) override;
+  bool HasTempFreeSpace(const QString& source, const QString& tempDir) override;
   QString GetRepairSuccessText(const QString& source, const QString& target) override;
   bool CanOpenFixedFile() override { return true; }
   void CreateProductObjects() override;
@@ -53,7 +58,12 @@ class TMainForm : public TUlvoMainForm {
   void LanguageChanged() override;
 
  private:
+  void ClearEngineReports();
+
   QStringList FReports;
+  QString FEngineFile;
+  bool FEngineLogged = false;
+  QString FLastEngineError;
   // Lives as long as the window, so its criteria and results survive between openings.
   std::unique_ptr<TSearchForm> FSearchForm;
 };

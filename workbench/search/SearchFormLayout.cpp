@@ -203,6 +203,7 @@ void TSearchForm::CreateResults() {
   labProgress = MakeLabel(palProgress);
   labProgress->move(kStripPadding, kProgressLabelTop);
   labCurSearchDir = MakeLabel(palProgress, QStringLiteral("prompt"));
+  labCurSearchDir->setTextFormat(Qt::PlainText);  // it shows folder names
   labConsumedTimePrompt = MakeLabel(palProgress);
   labConsumedTime = MakeLabel(palProgress, QStringLiteral("value"));
   Gauge = new QProgressBar(palProgress);

@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -36,6 +37,7 @@
 #include "localization/LayoutDirection.h"
 #include "localization/ProductSite.h"
 #include "localization/ProgramName.h"
+#include "localization/QtTranslations.h"
 #include "localization/TextFormat.h"
 
 namespace quillon {
@@ -118,15 +120,27 @@ void TUlvoMainForm::FormDestroy() {
 void TUlvoMainForm::HandleCommandLine(const QStringList& arguments) {
   const TCommandLine line = ParseCommandLine(arguments);
   if (!line.hasParams) return;
+  if (line.help || line.version) {
+    // Answered on the terminal; the window never shows.
+    QTextStream out(stdout);
+    const QStringList lines = line.help ? CommandLineUsage(QFileInfo(ProgramPath()).fileName())
+                                        : QStringList{FProduct.title + u' ' + FProduct.version};
+    for (const QString& text : lines) out << text << Qt::endl;
+    FCommandLineAnswered = FTerminateRequested = true;
+    return;
+  }
   show();
   if (!QFileInfo(line.file).isFile()) {
     ShowMessage(this, TMsgType::Error, FormatText(str::SOpenFileError, {line.file}), TMsgButton::OK);
     return;
   }
   txtSrcFile->setText(line.file);
+  // The switch holds for this repair; the option as stored stays for later ones.
+  const bool storedOpenFixed = chkOpenFixed->isChecked();
   chkOpenFixed->setChecked(line.openFixed);
   txtSrcFileChange();
   btnRepairClick();
+  chkOpenFixed->setChecked(storedOpenFixed);
   if (line.exitAfter) {
     FTerminateRequested = true;
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -154,8 +168,10 @@ void TUlvoMainForm::MakeSelectedLanguageCurrent() {
   const TLangInfoArray& table = LangInfoArray();
   const int index = cmbLang->currentIndex() >= 0 ? cmbLang->currentData().toInt() : 0;
   FAppLang->SetCurLangInfo(table.value(index));
-  // Every window follows the writing direction of the current language.
+  // Every window follows the writing direction of the current language, and
+  // Qt's own dialogs and menus speak it.
   ApplyLangLayoutDirection(FAppLang->CurLangInfo().LangStr);
+  InstallQtTranslations(FAppLang->CurLangInfo().LangID);
 }
 
 void TUlvoMainForm::LoadLangStrings() { ReadLangStrings(TIniFile(FAppLang->GetLangIniFileName())); }

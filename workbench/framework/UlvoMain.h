@@ -151,6 +151,9 @@ class TUlvoMainForm : public QWidget {
   bool CheckSrcFileExists() const { return FCheckSrcFileExists; }
   void SetCheckSrcFileExists(bool check) { FCheckSrcFileExists = check; }
   bool TerminateRequested() const { return FTerminateRequested; }
+  // The command line asked for the usage or the version, which are printed:
+  // the program ends without showing the window.
+  bool CommandLineAnswered() const { return FCommandLineAnswered; }
   // Takes ownership; the default check does nothing.
   void SetUpdateCheck(std::unique_ptr<TUlvoUpdateCheck> check);
   // Installs the file search behind both search buttons, which stay
@@ -457,6 +460,7 @@ class TUlvoMainForm : public QWidget {
   bool FShown = false;
   bool FDestroyed = false;
   bool FTerminateRequested = false;
+  bool FCommandLineAnswered = false;
   bool FQuitRequested = false;
 };
 

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include "framework/DragEdit.h"
+#include "framework/LogDlg.h"
 #include "framework/UlvoPanel.h"
 #include "framework/UlvoSetting.h"
 #include "framework/UlvoSkin.h"
@@ -391,6 +392,7 @@ void TUlvoMainForm::ApplyUIStrings() {
   btnRemoveFiles->setText(str::SRemoveFilesCaption);
   btnRemoveAll->setText(str::SRemoveAllCaption);
   btnBatchSaveLog->setText(str::SSaveLogCaption);
+  SaveLogDialog->ApplyTexts();
 
   SetLabel(labTempDir, str::STempDirPromptLabel);
   SetLabel(labBufSize, str::SInternalBufSizeLabel);

@@ -281,7 +281,8 @@ class MainFormTest : public QObject {
     auto form = Start({source, QStringLiteral("-e")});
     QVERIFY(form->isVisible());
     QCOMPARE(form->txtDstFile->text(), m_tmp->filePath(QStringLiteral("doc_fixed.pdf")));
-    QVERIFY(!form->chkOpenFixed->isChecked());  // no "O" switch
+    QVERIFY(m_shell->opened.isEmpty());        // no "O" switch: the fixed file was not opened
+    QVERIFY(form->chkOpenFixed->isChecked());  // the stored option, for later repairs
     QVERIFY(!form->txtRepairLog->toPlainText().isEmpty());
     QVERIFY(!form->InRepair());
     QVERIFY(form->TerminateRequested());

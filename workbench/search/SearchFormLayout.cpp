@@ -67,8 +67,6 @@ constexpr int kSizeRowTops[] = {38, 78};
 constexpr int kTimeRowTops[] = {32, 62, 92};
 constexpr int kAttrRowTops[] = {40, 78};
 constexpr int kAttrLeft = 20;
-// Least gap between the two columns of the attribute group.
-constexpr int kAttrColumnGap = 12;
 constexpr int kValueRowHeight = 26;
 // Widths of the size and days boxes.
 constexpr int kSizeBoxWidth = 110;
@@ -184,8 +182,6 @@ void TSearchForm::CreateAdvOptions() {
   gbFileAttr = MakeGroup(palAdvOptions);
   chkFileReadOnlyAttr = new QCheckBox(gbFileAttr);
   chkFileHiddenAttr = new QCheckBox(gbFileAttr);
-  chkFileSystemAttr = new QCheckBox(gbFileAttr);
-  chkFileArchiveAttr = new QCheckBox(gbFileAttr);
 
   gbFileTime = MakeGroup(palAdvOptions);
   MakeValueRow(gbFileTime, kMaxDays, chkFileCreatedTime, txtFileCreatedTime, labCreatedDays);
@@ -247,6 +243,7 @@ QString TSearchForm::DefaultDirItem() const { return FormatText(str::SDefaultSea
 
 void TSearchForm::InitUI() {
   labTitle->setText(str::SSearchTitle + u' ');
+  setWindowTitle(str::SSearchTitle);
   labFileNamePrompt->setText(str::SSearchFileNamePrompt);
   labSearchInPrompt->setText(str::SSearchInPrompt);
   labAdvOptionsPrompt->setText(str::SAdvOptionsPrompt);
@@ -280,8 +277,6 @@ void TSearchForm::InitUI() {
   gbFileAttr->setTitle(str::SAdvOptionsFileAttr);
   chkFileReadOnlyAttr->setText(str::SAdvOptionsReadOnly);
   chkFileHiddenAttr->setText(str::SAdvOptionsHidden);
-  chkFileSystemAttr->setText(str::SAdvOptionsSystem);
-  chkFileArchiveAttr->setText(str::SAdvOptionsArchive);
   gbFileTime->setTitle(str::SAdvOptionsFileTime);
   chkFileCreatedTime->setText(str::SAdvOptionsCreatedIn);
   chkFileLastAccessedTime->setText(str::SAdvOptionsLastAccessedIn);
@@ -310,8 +305,6 @@ void TSearchForm::InitUI() {
       {gbFileAttr, &str::SgbFileAttrHint},
       {chkFileReadOnlyAttr, &str::SchkFileReadOnlyAttrHint},
       {chkFileHiddenAttr, &str::SchkFileHiddenAttrHint},
-      {chkFileSystemAttr, &str::SchkFileSystemAttrHint},
-      {chkFileArchiveAttr, &str::SchkFileArchiveAttrHint},
       {gbFileTime, &str::SgbFileTimeHint},
       {chkFileCreatedTime, &str::SchkFileCreatedTimeHint},
       {chkFileLastAccessedTime, &str::SchkFileLastAccessedTimeHint},
@@ -358,8 +351,7 @@ void TSearchForm::LayoutControls() {
       {ValueRowsWidth({chkFileMinSize, chkFileMaxSize}, kSizeBoxWidth, {labMinSizeUnit, labMaxSizeUnit}),
        ValueRowsWidth({chkFileCreatedTime, chkFileLastAccessedTime, chkFileModifiedTime}, kDaysBoxWidth,
                       {labCreatedDays, labLastAccessedDays, labModifiedDays}),
-       2 * kAttrLeft + kAttrColumnGap + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileSystemAttr}) +
-           WidestOf<QCheckBox>({chkFileHiddenAttr, chkFileArchiveAttr})});
+       2 * kAttrLeft + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileHiddenAttr})});
   setMinimumWidth(std::max(kSearchFormMinWidth, 3 * groupNeed + 2 * kGroupGap + 2 * kMargin));
   const int contentWidth = width() - 2 * kMargin;
 
@@ -406,13 +398,8 @@ void TSearchForm::LayoutControls() {
   LayoutValueRows(gbFileTime, {chkFileCreatedTime, chkFileLastAccessedTime, chkFileModifiedTime},
                   {txtFileCreatedTime, txtFileLastAccessedTime, txtFileModifiedTime},
                   {labCreatedDays, labLastAccessedDays, labModifiedDays});
-  const int attrColumn =
-      std::max(groupWidth / 2 + kAttrLeft / 2,
-               kAttrLeft + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileSystemAttr}) + kAttrColumnGap);
   PlaceRow(chkFileReadOnlyAttr, kAttrLeft, kAttrRowTops[0], kValueRowHeight);
-  PlaceRow(chkFileHiddenAttr, attrColumn, kAttrRowTops[0], kValueRowHeight);
-  PlaceRow(chkFileSystemAttr, kAttrLeft, kAttrRowTops[1], kValueRowHeight);
-  PlaceRow(chkFileArchiveAttr, attrColumn, kAttrRowTops[1], kValueRowHeight);
+  PlaceRow(chkFileHiddenAttr, kAttrLeft, kAttrRowTops[1], kValueRowHeight);
 
   const int progressTop = palAdvOptions->y() + palAdvOptions->height() + (FAdvOptionsOpen ? kBlockGap : 0);
   palProgress->setGeometry(kMargin, progressTop, contentWidth, kProgressHeight);

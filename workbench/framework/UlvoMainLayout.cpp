@@ -558,7 +558,11 @@ void TUlvoMainForm::LayoutControls() {
 }
 
 void TUlvoMainForm::FitFileListColumns() {
-  // The status column takes its widest text in this language; the two path columns share the rest.
+  // The status column takes its widest text in this language, with room for
+  // what the list's own measure adds (marks set above or below letters, the
+  // fonts that draw them); the two path columns share the rest.
+  constexpr int kStatusSlack = 16;
+  FileList->ensurePolished();
   int statusWidth = FileList->header()->sectionSizeHint(kBatchStatusColumn);
   QStyleOptionViewItem option;
   option.initFrom(FileList);
@@ -568,7 +572,8 @@ void TUlvoMainForm::FitFileListColumns() {
     option.text = *status;
     statusWidth = std::max(
         statusWidth,
-        FileList->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), FileList).width());
+        FileList->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), FileList).width() +
+            kStatusSlack);
   }
   // Room for a vertical scroll bar is always kept; the last column stretches into it while there is none.
   const int room =

@@ -289,6 +289,9 @@ void TSearchForm::InitUI() {
   fl->setHeaderLabels({str::SSearchResultNameCol, str::SSearchResultDirCol, str::SSearchResultSizeCol,
                        str::SSearchResultCreatedCol, str::SSearchResultLastAccessedCol,
                        str::SSearchResultLastModifiedCol});
+  // A translated column title may need more room than the column had.
+  for (int column = 0; column < fl->columnCount(); ++column)
+    fl->setColumnWidth(column, std::max(fl->columnWidth(column), fl->header()->sectionSizeHint(column)));
   btnHelp->setText(str::SHelpCaption);
   btnAddSelected->setText(str::SAddSelectedCaption);
   btnSelectAll->setText(str::SSelectAllCaption);

@@ -431,7 +431,7 @@ void TUlvoMainForm::PlaceOnScreen() {
   const QSize size = QSize(kMainFormWidth, kMainFormHeight).boundedTo(screen.size());
   setMinimumSize(size);
   resize(size);
-  move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+  move(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2);
 }
 
 void TUlvoMainForm::MoveLeft(QWidget* widget, int x) { widget->move(x, widget->y()); }

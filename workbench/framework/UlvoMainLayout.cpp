@@ -377,9 +377,12 @@ void TUlvoMainForm::ApplyUIStrings() {
   btnFacebook->setText(str::SFacebookCaption);
   btnFeedback->setText(str::SFeedbackCaption);
   btnRepairFiles->setText(FInBatchRepair ? str::SStopRepairCaption : str::SStartRepairCaption);
-  // Log lines follow the language's writing direction.
+  // Log lines follow the language's writing direction and start at its side
+  // (the plain-text log aligns as told, without mirroring "left" itself).
   QTextOption logOption = txtRepairLog->document()->defaultTextOption();
   logOption.setTextDirection(QGuiApplication::layoutDirection());
+  logOption.setAlignment(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight
+                                                                               : Qt::AlignLeft);
   txtRepairLog->document()->setDefaultTextOption(logOption);
 
   SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {BatchGauge->value()}));

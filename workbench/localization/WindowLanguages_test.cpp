@@ -402,6 +402,7 @@ class WindowLanguagesTest : public QObject {
     QVERIFY(line.isRightToLeft());
     const QTextOption option = m_form->txtRepairLog->document()->defaultTextOption();
     QCOMPARE(option.textDirection(), Qt::RightToLeft);
+    QCOMPARE(option.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QTextLayout layout(line, m_form->txtRepairLog->font());
     layout.setTextOption(option);
     layout.beginLayout();

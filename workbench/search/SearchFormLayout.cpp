@@ -73,7 +73,8 @@ constexpr int kSizeBoxWidth = 110;
 constexpr int kDaysBoxWidth = 60;
 // Space between a value row's parts, and the total slack of the centring rule.
 constexpr int kValueGap = 5;
-constexpr int kValueRowSlack = 10;
+// Least room between a group's frame and its value rows, on either side.
+constexpr int kValueFrameGap = 14;
 // Limits of the size (kilobytes) and days boxes.
 constexpr int kMaxSizeKB = 1073741824;
 constexpr int kMaxDays = 999;
@@ -134,9 +135,14 @@ int WidestOf(const QList<T*>& widgets) {
   return widest;
 }
 
-// The group width that value rows of these parts need, with a gap to the frame on both sides.
+// The width of value rows of these parts: check box, value box and unit with the gaps between them.
+int ValueRowWidth(const QList<QCheckBox*>& checks, int boxWidth, const QList<QLabel*>& units) {
+  return WidestOf(checks) + boxWidth + WidestOf(units) + 2 * kValueGap;
+}
+
+// The group width that value rows of these parts need, with room to the frame on both sides.
 int ValueRowsWidth(const QList<QCheckBox*>& checks, int boxWidth, const QList<QLabel*>& units) {
-  return WidestOf(checks) + boxWidth + WidestOf(units) + kValueRowSlack + 2 * kValueGap;
+  return ValueRowWidth(checks, boxWidth, units) + 2 * kValueFrameGap;
 }
 
 void PlaceRow(QWidget* widget, int x, int top, int height) {
@@ -326,9 +332,8 @@ void TSearchForm::InitUI() {
 void TSearchForm::LayoutValueRows(QGroupBox* group, const QList<QCheckBox*>& checks,
                                   const QList<QWidget*>& boxes, const QList<QLabel*>& units) {
   const int checkWidth = WidestOf(checks);
-  const int unitWidth = WidestOf(units);
   const int left =
-      std::max(0, (group->width() - checkWidth - boxes[0]->width() - unitWidth - kValueRowSlack) / 2);
+      std::max(kValueFrameGap, (group->width() - ValueRowWidth(checks, boxes[0]->width(), units)) / 2);
   const auto& tops = checks.size() == 2 ? std::vector<int>(std::begin(kSizeRowTops), std::end(kSizeRowTops))
                                         : std::vector<int>(std::begin(kTimeRowTops), std::end(kTimeRowTops));
   for (qsizetype row = 0; row < checks.size(); ++row) {

@@ -275,7 +275,16 @@ class WindowLanguagesTest : public QObject {
     const QString repairTab = m_form->btnRepairTab->text();
     const QString searchTitle = m_search->labTitle->text();
     const QString follow = m_form->btnFacebookImage->toolTip();
+    TSaveLogDialog* save = m_form->SaveLogDialog;
+    const QString saveButton = save->labelText(QFileDialog::Accept);
+    const QString sysInfo = save->SystemInfoCheckBox->text();
     Choose(code);
+    QCoreApplication::processEvents();  // Qt tells its widgets of the new translation by an event
+    // The save dialog: Qt's own parts from Qt's translations, the program's from the language file.
+    QVERIFY(save->labelText(QFileDialog::Accept) != saveButton);
+    QVERIFY(save->SystemInfoCheckBox->text() != sysInfo);
+    QCOMPARE(save->SystemInfoCheckBox->text(), str::SIncludeSysInfoCaption);
+    QCOMPARE(m_search->windowTitle(), str::SSearchTitle);
     QVERIFY(
         m_form->AppLang().GetLangIniFileName().endsWith(QStringLiteral("_") + code + QStringLiteral(".ini")));
     QVERIFY(m_form->btnRepairTab->text() != repairTab);
@@ -337,6 +346,7 @@ class WindowLanguagesTest : public QObject {
   void accessKeysAreUniqueInEveryWindow() {
     QFETCH(QString, code);
     Choose(code);
+    QCoreApplication::processEvents();  // Qt's widgets take its translation by an event
     QStringList repeated;
     for (const auto& [tab, subTab] : {std::pair{1, 0}, {2, 0}, {3, 1}, {3, 2}, {4, 0}}) {
       m_form->MainTabChange(tab);

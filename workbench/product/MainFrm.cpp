@@ -73,9 +73,7 @@ void TMainForm::HandleEngineMessage(int code, const void* payload, bool& handled
       break;
     case CB_ERROR:
       FLastEngineError = EngineText(payload);
-      AppendLog(LogSeparator());
-      AppendLog(FLastEngineError);
-      AppendLog(LogSeparator());
+      AppendErrorLines(FLastEngineError);
       break;
     case CB_ALERT:
       // A batch goes on without waiting for the user: the alert goes to the
@@ -83,9 +81,7 @@ void TMainForm::HandleEngineMessage(int code, const void* payload, bool& handled
       if (!InBatchRepair()) {
         ShowMessage(this, TMsgType::Information, EngineText(payload), TMsgButton::OK);
       } else if (EngineText(payload) != FLastEngineError) {
-        AppendLog(LogSeparator());
-        AppendLog(EngineText(payload));
-        AppendLog(LogSeparator());
+        AppendErrorLines(EngineText(payload));
       }
       break;
     default:
@@ -109,10 +105,14 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
                                 : placement::PlaceDocument(QFile::encodeName(FEngineFile).toStdString(),
                                                            QFile::encodeName(target).toStdString());
   if (error.empty()) return result;
-  AppendLog(LogSeparator());
-  AppendLog(FormatText(str::SPlaceFixedFileError, {target, QString::fromLocal8Bit(error)}));
-  AppendLog(LogSeparator());
+  AppendErrorLines(FormatText(str::SPlaceFixedFileError, {target, QString::fromLocal8Bit(error)}));
   return 0;
+}
+
+void TMainForm::AppendErrorLines(const QString& text) {
+  AppendLog(LogSeparator());
+  AppendLog(text);
+  AppendLog(LogSeparator());
 }
 
 void TMainForm::BeginRepair(const QString& source, const QString& target) {

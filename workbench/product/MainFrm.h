@@ -59,6 +59,8 @@ class TMainForm : public TUlvoMainForm {
 
  private:
   void ClearEngineReports();
+  // An error between two separator lines of the log.
+  void AppendErrorLines(const QString& text);
 
   QStringList FReports;
   QString FEngineFile;

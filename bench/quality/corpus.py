@@ -4,11 +4,12 @@ when few are found, a set made here, so that the corpus holds text, fonts
 streams, incremental updates and documents of many pages:
 
 - Ghostscript's example PostScript files where they are installed, and
-  this folder's own documents/*.ps, through `gs -sDEVICE=pdfwrite`;
+  this folder's own documents/*.ps, through `gs -sDEVICE=pdfwrite` (ours
+  also with the standard fonts left out);
 - plain-text licences of the system laid out in pages by Ghostscript's
   gslp.ps;
-- qpdf's rewritings of one of those: object streams, and uncompressed
-  (QDF) form;
+- qpdf's rewritings of those: object streams, linearized, and
+  uncompressed (QDF) form;
 - the same document with two incremental updates (revisions.py);
 - a flat tree of blank pages from bench/make-large-pdf.py.
 """
@@ -62,14 +63,16 @@ def find(folders, max_megabytes):
     return found
 
 
+# The made documents are the same bytes on every run: no dates, no random
+# file identifier.
 def _gs(argv, out):
     result = run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
-                  "-sOutputFile=" + out] + argv, TIMEOUT)
+                  "-dOmitInfoDate", "-dOmitID", "-dOmitXMP", "-sOutputFile=" + out] + argv, TIMEOUT)
     return result.code == 0 and os.path.isfile(out) and os.path.getsize(out) > 0
 
 
 def _qpdf(argv, src, out):
-    return run(["qpdf"] + argv + [src, out], TIMEOUT).code == 0
+    return run(["qpdf", "--deterministic-id"] + argv + [src, out], TIMEOUT).code == 0
 
 
 def make(folder, log):
@@ -84,12 +87,17 @@ def make(folder, log):
             log(f"could not make {name}; left out")
 
     examples = sorted(p for pattern in GS_EXAMPLES for p in glob.glob(pattern))[:GS_EXAMPLES_USED]
-    for ps in examples + sorted(glob.glob(os.path.join(HERE, "documents", "*.ps"))):
+    own = sorted(glob.glob(os.path.join(HERE, "documents", "*.ps")))
+    for ps in examples + own:
         name = os.path.splitext(os.path.basename(ps))[0]
         out = os.path.join(folder, name + ".pdf")
         # Fonts embedded, as a print-ready document has them.
         crop = ["-dEPSCrop"] if ps.endswith(".eps") else []
         add(name, out, _gs(["-dPDFSETTINGS=/prepress"] + crop + [ps], out))
+        if ps in own:
+            # Ghostscript's default leaves the standard fonts out.
+            out = os.path.join(folder, name + "-unembedded.pdf")
+            add(name + "-unembedded", out, _gs([ps], out))
 
     gslp = sorted(glob.glob("/usr/share/ghostscript/*/lib/gslp.ps"))
     for text in (t for t in TEXTS if gslp and os.path.isfile(t)):
@@ -100,6 +108,9 @@ def make(folder, log):
     for base in [n for n in ("report", "gpl-3") if n in made]:
         out = os.path.join(folder, base + "-objstm.pdf")
         add(base + "-objstm", out, _qpdf(["--object-streams=generate"], made[base], out))
+    if "gpl-3" in made:
+        out = os.path.join(folder, "gpl-3-linearized.pdf")
+        add("gpl-3-linearized", out, _qpdf(["--linearize"], made["gpl-3"], out))
     if "report" in made:
         out = os.path.join(folder, "report-qdf.pdf")
         add("report-qdf", out, _qpdf(["--qdf", "--object-streams=disable"], made["report"], out))

@@ -6,11 +6,15 @@ apply to that document (no top-level catalog to remove, say). Kinds that
 draw no random numbers give the same copy every time, so one copy of them
 is enough; the others are made once per copy number with its own seed.
 
-The objects are found by their text at top level (`N G obj` ... `endobj`).
-An object inside an object stream is out of reach: the kinds that need one
-such object skip that document.
+The objects are found by their text at top level (`N G obj` ... `endobj`)
+and, for the kinds that damage one object, inside Flate object streams too:
+there the member's bytes are changed in the inflated data, which is
+deflated again and padded with line feeds to its old length, so that every
+offset in the file stays as it was. A kind that finds no such object skips
+the document.
 """
 import re
+import zlib
 from collections import namedtuple
 
 SECTOR = 512
@@ -44,6 +48,43 @@ def _objects(data):
         head = text[: stream.start()] if stream else text
         found.append(Obj(int(m.group(1)), m.start(), end + len(b"endobj"), m.end(), head))
     return found
+
+
+def _stream_data(data, obj):
+    """(start, end) of the stream data of obj by its direct /Length."""
+    length = re.search(rb"/Length\s+(\d+)(?!\s+\d+\s+R)", obj.head)
+    m = re.compile(rb"stream\r?\n").search(data, obj.head_start + len(obj.head))
+    if not length or not m:
+        return None
+    return m.end(), m.end() + int(length.group(1))
+
+
+def _members(data):
+    """(object stream, its data span, inflated data, {number: (start, end)})
+    of each Flate object stream without predictor."""
+    for obj in _objects(data):
+        if not _is_type(obj.head, rb"ObjStm") or b"/DecodeParms" in obj.head or \
+                not re.search(rb"/Filter\s*/FlateDecode", obj.head):
+            continue
+        span = _stream_data(data, obj)
+        first = re.search(rb"/First\s+(\d+)", obj.head)
+        if not span or not first:
+            continue
+        try:
+            inflated = zlib.decompressobj().decompress(data[span[0]:span[1]])
+        except zlib.error:
+            continue
+        first = int(first.group(1))
+        pairs = [int(n) for n in inflated[:first].split()]
+        numbers, offsets = pairs[0::2], [first + o for o in pairs[1::2]] + [len(inflated)]
+        yield obj, span, inflated, {n: (offsets[i], offsets[i + 1]) for i, n in enumerate(numbers)}
+
+
+def _replace_inflated(data, span, inflated):
+    packed = zlib.compress(inflated, 9)
+    if len(packed) > span[1] - span[0]:
+        return None
+    return data[:span[0]] + packed + b"\n" * (span[1] - span[0] - len(packed)) + data[span[1]:]
 
 
 def _is_type(head, name):
@@ -105,31 +146,50 @@ def remove_xref(data, rng):
     return _remove_spans(data, spans)
 
 
+def _every_object(data):
+    """(number, text, replace) of each top-level object (its text before any
+    stream data) and each object stream member; replace(new text of the
+    same length) gives the damaged file."""
+    for o in _objects(data):
+        yield o.number, o.head, \
+            lambda new, o=o: data[:o.head_start] + new + data[o.head_start + len(o.head):]
+    for _, span, inflated, members in _members(data):
+        for number, (start, end) in members.items():
+            yield number, inflated[start:end], \
+                lambda new, span=span, inflated=inflated, start=start, end=end: \
+                _replace_inflated(data, span, inflated[:start] + new + inflated[end:])
+
+
 def remove_catalog(data, rng):
-    return _remove_spans(data, [(o.start, o.end) for o in _objects(data) if _is_type(o.head, rb"Catalog")])
+    """The catalog object cut out, or its bytes in an object stream blanked."""
+    damaged = _remove_spans(data, [(o.start, o.end) for o in _objects(data) if _is_type(o.head, rb"Catalog")])
+    if damaged:
+        return damaged
+    for _, text, replace in _every_object(data):
+        if _is_type(text, rb"Catalog"):
+            return replace(b" " * len(text))
+    return None
 
 
 def break_kids(data, rng):
     """The inside of the root page node's `/Kids` array zeroed in place."""
-    objects = _objects(data)
+    objects = list(_every_object(data))
     root = None
-    for o in objects:
-        m = re.search(rb"/Pages\s+(\d+)\s+\d+\s+R", o.head) if _is_type(o.head, rb"Catalog") else None
+    for _, text, _ in objects:
+        m = re.search(rb"/Pages\s+(\d+)\s+\d+\s+R", text) if _is_type(text, rb"Catalog") else None
         if m:
             root = int(m.group(1))
-    # The last copy counts, as in an updated file; without a top-level
-    # catalog, a page node without parent is the root.
-    candidates = [o for o in objects if o.number == root] or \
-                 [o for o in objects if _is_type(o.head, rb"Pages") and b"/Parent" not in o.head]
+    # The last copy counts, as in an updated file; without a catalog, a page
+    # node without parent is the root.
+    candidates = [o for o in objects if o[0] == root] or \
+                 [o for o in objects if _is_type(o[1], rb"Pages") and b"/Parent" not in o[1]]
     if not candidates:
         return None
-    node = candidates[-1]
-    kids = re.search(rb"/Kids\s*\[([^\]]*)\]", node.head)
+    _, text, replace = candidates[-1]
+    kids = re.search(rb"/Kids\s*\[([^\]]*)\]", text)
     if not kids:
         return None
-    out = bytearray(data)
-    out[node.head_start + kids.start(1):node.head_start + kids.end(1)] = bytes(kids.end(1) - kids.start(1))
-    return bytes(out)
+    return replace(text[:kids.start(1)] + bytes(kids.end(1) - kids.start(1)) + text[kids.end(1):])
 
 
 def text_mode_line_ends(data, rng):

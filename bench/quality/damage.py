@@ -70,12 +70,12 @@ def _members(data):
         first = re.search(rb"/First\s+(\d+)", obj.head)
         if not span or not first:
             continue
+        first = int(first.group(1))
         try:
             inflated = zlib.decompressobj().decompress(data[span[0]:span[1]])
-        except zlib.error:
+            pairs = [int(n) for n in inflated[:first].split()]
+        except (zlib.error, ValueError):
             continue
-        first = int(first.group(1))
-        pairs = [int(n) for n in inflated[:first].split()]
         numbers, offsets = pairs[0::2], [first + o for o in pairs[1::2]] + [len(inflated)]
         yield obj, span, inflated, {n: (offsets[i], offsets[i + 1]) for i, n in enumerate(numbers)}
 

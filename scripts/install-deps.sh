@@ -19,8 +19,9 @@ workbench_pkgs=(qt6-base-dev qt6-translations-l10n libsodium-dev xvfb xauth apps
                 fonts-noto-core fonts-wqy-microhei
                 dpkg-dev file binutils lintian)
 
-# Measured beside quillon by the benchmarks; never needed by a test.
-bench_pkgs=(mupdf-tools ghostscript time)
+# Measured beside quillon by the benchmarks, and the interpreter of their
+# scripts; never needed by a test.
+bench_pkgs=(mupdf-tools ghostscript time python3)
 
 pkgs=("${engine_pkgs[@]}")
 case "$scope" in

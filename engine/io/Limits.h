@@ -44,6 +44,11 @@ inline constexpr size_t kInputDoublingLimit = 0x7FFFFFFF / 2;
 // stop and reports progress at least once per this many bytes.
 inline constexpr uint64_t kPollInterval = 64 * 1024;
 
+// The bytes the scanner looks ahead to tell whether an object header ("N G
+// obj") follows a line break or "endobj" inside a string or stream; a longer
+// header is no boundary.
+inline constexpr size_t kMaxBoundaryLookahead = 256;
+
 // The object grammar's stack: top level takes three entries, each array
 // level two and each dictionary level three, so 10000 allows nesting some
 // 3000 levels deep; deeper objects are dropped.

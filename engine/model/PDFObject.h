@@ -206,6 +206,8 @@ class CPDFStream : public CPDFObject {
 
   // The length of the data, wherever it is.
   uint64_t GetDataLength() const;
+  // Copies up to nCount bytes of the data from nOffset on; how many.
+  size_t ReadData(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
 
   std::unique_ptr<CPDFDict> m_pDict;
   std::unique_ptr<CPDFByteArray> m_pData;  // null when the data stays in the source

@@ -19,6 +19,7 @@ inline constexpr std::string_view kCreator = "/Creator";
 inline constexpr std::string_view kProducer = "/Producer";
 inline constexpr std::string_view kCreationDate = "/CreationDate";
 inline constexpr std::string_view kModDate = "/ModDate";
+inline constexpr std::string_view kLength = "/Length";
 inline constexpr std::string_view kN = "/N";
 inline constexpr std::string_view kFirst = "/First";
 inline constexpr std::string_view kFilter = "/Filter";
@@ -30,5 +31,6 @@ inline constexpr std::string_view kPage = "/Page";
 inline constexpr std::string_view kCatalog = "/Catalog";
 inline constexpr std::string_view kObjStm = "/ObjStm";
 inline constexpr std::string_view kFlateDecode = "/FlateDecode";
+inline constexpr std::string_view kFl = "/Fl";  // the abbreviation of /FlateDecode
 
 }  // namespace quillon::names

@@ -13,6 +13,7 @@
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
 #include "output/BufferedOutput.h"
+#include "output/StreamLength.h"
 #include "output/TargetRef.h"
 #include "output/XRefTable.h"
 
@@ -92,7 +93,8 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
 
   const std::vector<CPDFObject*> objects = NumberObjects(file);
   for (size_t n = 0; n < objects.size(); ++n) {
-    const CPDFObject* pObject = objects[n];
+    CPDFObject* pObject = objects[n];
+    if (CPDFStream* pStream = pObject->AsStream()) CorrectStreamLength(*pStream);
     entries.Add(
         std::make_unique<CXRefEntry>(true, out.GetPosition(), pObject->m_nObjNum, pObject->m_nGenNum));
     WriteIndirectObject(out, pObject);

@@ -34,6 +34,10 @@ int pdflex(PDFSTYPE* pValue, quillon::CParseContext& context) { return context.N
 // reported.
 void pdferror(quillon::CParseContext&, const char*) {}
 
+// Lookahead tokens at which a damaged dictionary gives up or goes on.
+bool EndsObject(int nToken) { return nToken == TOKEN_OBJ || nToken == TOKEN_ENDOBJ || nToken == PDFEOF; }
+bool ContinuesDict(int nToken) { return nToken == TOKEN_NAME || nToken == TOKEN_DBL_RIGHT_ANGLE_BRACKET; }
+
 }  // namespace
 
 #define YYINITDEPTH quillon::limits::kParserInitialDepth
@@ -156,9 +160,17 @@ array:
   TOKEN_LEFT_SQUARE_BRACKET array_objects TOKEN_RIGHT_SQUARE_BRACKET  { $$ = $2; }
 ;
 
+/* A value that does not parse is skipped up to the next key or ">>", so that
+   the entries before and after it stay: the tokens up to there are dropped
+   one by one. A header, "endobj" or the end of the input ends the object
+   instead, and the error goes on to the level around the dictionary, up to
+   the dropping of the whole object (YYERROR leaves $1 to this action). */
 dict_objects:
   %empty                               { $$ = context.NewDict(); }
 | dict_objects TOKEN_NAME object       { $$ = context.SetEntry($1, $2, $3); }
+| dict_objects error                   { if (EndsObject(yychar)) { delete $1; YYERROR; }
+                                         if (!ContinuesDict(yychar)) yyclearin;
+                                         yyerrok; $$ = $1; }
 ;
 
 dict:

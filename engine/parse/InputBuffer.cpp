@@ -55,6 +55,19 @@ bool CInputBuffer::Fill() {
   return true;
 }
 
+bool CInputBuffer::CopyBuffered(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const {
+  const auto nBuffered = static_cast<uint64_t>(m_pLimit - m_pBuffer);
+  if (nOffset < m_nBufferOffset || nOffset - m_nBufferOffset > nBuffered ||
+      nBuffered - (nOffset - m_nBufferOffset) < nCount)
+    return false;
+  std::memcpy(pTarget, m_pBuffer + (nOffset - m_nBufferOffset), nCount);
+  return true;
+}
+
+size_t CInputBuffer::Peek(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const {
+  return CopyBuffered(nOffset, pTarget, nCount) ? nCount : m_source.ReadAt(nOffset, pTarget, nCount);
+}
+
 void CInputBuffer::Shift(size_t nBytes) {
   std::memmove(m_pBuffer, m_pToken, static_cast<size_t>(m_pLimit - m_pToken) + 1);
   m_pToken -= nBytes;

@@ -53,6 +53,14 @@ class CInputBuffer {
   // Source offset of the cursor.
   uint64_t GetCursorOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pCursor - m_pBuffer); }
   size_t GetCapacity() const { return m_nCapacity; }
+  // Whether the source has no more bytes than those buffered.
+  bool AtEnd() const { return m_bEndOfFile; }
+  // Copies nCount bytes from source offset nOffset when they are all
+  // buffered; false otherwise.
+  bool CopyBuffered(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
+  // Copies up to nCount bytes from source offset nOffset, from the buffer or
+  // else straight from the source; returns how many.
+  size_t Peek(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
 
   // The matcher's registers: next byte, last accepting position, token start
   // and end of the buffered bytes (where the end mark sits).

@@ -22,8 +22,9 @@ namespace {
 constexpr std::string_view kMemberOpening = " 0 obj\r\n";
 constexpr std::string_view kMemberClosing = "\r\nendobj";
 
+// The filter's name, or its abbreviation, which some producers write.
 bool IsFlateName(const CPDFObject* pObject) {
-  return pObject != nullptr && pObject->IsName(names::kFlateDecode);
+  return pObject != nullptr && (pObject->IsName(names::kFlateDecode) || pObject->IsName(names::kFl));
 }
 
 // Absent, the name, or an array holding just the name.

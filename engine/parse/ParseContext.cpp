@@ -1,6 +1,7 @@
 #include "parse/ParseContext.h"
 
 #include <memory>
+#include <optional>
 
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
@@ -103,6 +104,10 @@ CStreamData* CParseContext::BeginStream(CPDFDict* pDict) noexcept {
     // The data of an object stream is expanded as soon as the stream is
     // filed, and the text of a member is in memory anyway: both stay in memory.
     const bool bInSource = m_scanner.ReadsSourceFile() && pOwnedDict->GetTypeName() != names::kObjStm;
+    const CPDFInteger* pLength = pOwnedDict->GetIntegerFor(names::kLength);
+    m_scanner.BeginStreamData(pLength != nullptr && pLength->m_nValue >= 0
+                                  ? std::optional<uint64_t>(static_cast<uint64_t>(pLength->m_nValue))
+                                  : std::nullopt);
     pData = std::make_unique<CStreamData>(std::move(pOwnedDict), bInSource ? m_file.m_pSource.get() : nullptr,
                                           m_scanner.GetCursorOffset())
                 .release();

@@ -12,6 +12,19 @@
 // ends, a hexadecimal string's digits and white space - each run as long as
 // the bytes already buffered allow, so that a run never waits for a read.
 //
+// Damage must not let one token swallow the objects after it, so strings and
+// stream data stop at object boundaries:
+// - Stream data ends at the "endstream" that its dictionary's "/Length"
+//   points at (after an optional line break) when one stands there, whatever
+//   the data holds; otherwise at the first "endstream", or at the first
+//   "endobj" followed by white space and an object header ("N G obj"),
+//   whichever comes first - then the stream ends before that "endobj".
+// - A literal or hexadecimal string ends, unterminated, at a line break
+//   followed (after optional white space) by an object header, and a literal
+//   string also at "endobj" followed by white space and an object header; the
+//   scanner goes on between objects from there, so the object that held the
+//   string is dropped and the next one is found.
+//
 // The stop question and the reading percentage go out before every token,
 // and also every limits::kPollInterval bytes while white space, comments and
 // junk are skipped, so that a long blank run can be stopped too.
@@ -19,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "io/RepairChannel.h"
@@ -67,6 +81,10 @@ class CScanner {
   void EnterObject() noexcept { m_bTopLevel = false; }
   void ReturnToTopLevel() noexcept;
 
+  // Told when "stream" has been read: the dictionary's "/Length" when it is a
+  // direct non-negative integer.
+  void BeginStreamData(std::optional<uint64_t> nLength);
+
  private:
   // Whether the caller asks to stop; sends the reading percentage otherwise.
   bool PollCallback();
@@ -79,7 +97,16 @@ class CScanner {
   // the run was skipped (white space, a comment's text), or 0 when there is
   // none and the automaton decides.
   int MatchRun(CTokenValue& value);
+  // The same within the buffered bytes; kNeedMore when a boundary can be
+  // told only from bytes not yet read.
+  int MatchBufferedRun(CTokenValue& value);
+  int MatchStreamRun(CTokenValue& value);
+  int MatchLiteralRun(CTokenValue& value);
+  int MatchHexRun(CTokenValue& value);
+  // Leaves an unterminated string at an object boundary.
+  void AbandonString();
   static constexpr int kSkipped = -1;
+  static constexpr int kNeedMore = -2;
 
   void Enter(Condition condition);
   void Leave();
@@ -105,6 +132,10 @@ class CScanner {
   bool m_bTopLevel = false;  // the parser waits between objects for a header
   bool m_bStopped = false;
   uint64_t m_nPolledAt = 0;  // cursor offset of the last poll
+  // Where the "endstream" of the stream data being read stands, when its
+  // length says so; kSearchEnd while it is searched for.
+  static constexpr uint64_t kSearchEnd = UINT64_MAX;
+  uint64_t m_nStreamEnd = kSearchEnd;
 };
 
 }  // namespace quillon

@@ -109,6 +109,7 @@ void CScanner::ReturnToTopLevel() noexcept {
     m_condition = INITIAL;
     m_conditionStack.clear();
     m_nDepth = 0;
+    m_nStreamEnd = kSearchEnd;
   }
 }
 
@@ -202,7 +203,8 @@ int CScanner::Match(CTokenValue& value) {
                                      m_nDepth = 1; Enter(LITSTR); return TOKEN_LEFT_PAREN; }
       <LITSTR> "("                 { ++m_nDepth; return MakeBytes(value, TOKEN_LITSTR_BYTES); }
       <LITSTR> ")"                 { return CloseParen(value); }
-      <LITSTR> "\\" [^]            { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
+      // A backslash before a line end continues the string; CR LF is one line end.
+      <LITSTR> "\\" ("\r\n" | [^]) { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
       <LITSTR> *                   { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
 
       <INITIAL> "<"                { if (m_bTopLevel) continue;

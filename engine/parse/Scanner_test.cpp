@@ -58,7 +58,7 @@ const TokenCase kTokenCases[] = {
      "F"s,
      "0: NAME: /A\n2: NAME: /B\n5: NAME: /\n7: NAME: /x\\x0By\\xE9\n13: NAME: /C#20D\n20: NAME: /E"},
     {"HexStringKeepsWhiteSpace", "<48 65\n>",
-     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 48\\x2065\\x0A\n7: RIGHT_ANGLE_BRACKET"},
+     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 48\\x2065\n6: HEXSTR_BYTES: \\x0A\n7: RIGHT_ANGLE_BRACKET"},
     {"HexStringPassesNul",
      "<4\x00"
      "1>"s,

@@ -3,6 +3,8 @@
 // with the messages, the stop request and the version choice of the
 // interface.
 #include <filesystem>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,32 @@ TEST_F(RepairEndToEnd, ASourceChangedBeforeItsLongStreamsAreCopiedFailsTheRepair
   const std::vector<std::string> files = writer.recorder.Texts(CB_OUTPUT_FILE);
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(ReadFile(files[0]).find("later"), std::string::npos);
+}
+
+// Streams whose "/Length" is wrong come out with their true length, so
+// that readers need not recover it.
+TEST_F(RepairEndToEnd, WrongStreamLengthsAreWrittenTrue) {
+  std::string bytes = MakeSampleDocument().bytes;
+  // The three content streams: one length too long, one too short, one
+  // through a reference to a wrong number; the right ones are their size.
+  const std::regex length("/Length ([0-9]+) >>");
+  std::string damaged;
+  int n = 0;
+  for (std::sregex_iterator it(bytes.begin(), bytes.end(), length), end; it != end; ++it, ++n) {
+    const int stated = std::stoi((*it)[1]);
+    const std::string replacement = n == 0   ? std::to_string(stated + 40)
+                                    : n == 1 ? std::to_string(stated / 2)
+                                             : "99 0 R";
+    damaged += it->prefix().str() + "/Length " + replacement + " >>";
+    if (std::next(it) == end) damaged += it->suffix().str();
+  }
+  ASSERT_EQ(n, 3);
+  Recorder r;
+  ASSERT_EQ(Repair(damaged + "99 0 obj 7 endobj\n", r), 1);
+  const QpdfVerdict verdict = QpdfCheck(output);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+  EXPECT_EQ(verdict.report.find("stream length"), std::string::npos) << verdict.report;
+  EXPECT_EQ(PdfInfoPages(output), kSamplePages);
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ inline constexpr size_t kInflateOutputChunk = 65536;           // output room of
 inline constexpr size_t kMaxStreamDataInMemory = 64 * 1024;
 inline constexpr size_t kSourceCopyChunk = 1024 * 1024;  // bytes read from the source per copy step
 
+// Undoing a text-mode transfer's line-end conversion (parse/LineEndRepair.h):
+// streams of at most kMaxLineEndStreamBytes are looked at; a compressed one
+// whose carriage returns must be decided one by one is tried in at most
+// kMaxLineEndVariants variants, and only when it has at most
+// kMaxLineEndSearchBytes, so that the work stays bounded.
+inline constexpr uint64_t kMaxLineEndStreamBytes = uint64_t{256} << 20;
+inline constexpr size_t kMaxLineEndVariants = 64;
+inline constexpr size_t kMaxLineEndSearchBytes = size_t{16} << 20;
+
 // Writing.
 inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the output file at a time
 // Basic objects up to this length go out together with their line end in a

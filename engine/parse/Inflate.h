@@ -15,4 +15,14 @@ namespace quillon {
 // be set up.
 std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOutput);
 
+// Whether the nLength bytes at pData inflate to the end of a zlib stream
+// whose checksum is right, within nMaxOutput bytes of output, and how many of
+// them were consumed when inflating ended (at the end, at damage, or when
+// the output was spent).
+struct CInflateCheck {
+  bool bComplete;
+  size_t nConsumed;
+};
+CInflateCheck CheckInflate(const uint8_t* pData, size_t nLength, size_t nMaxOutput);
+
 }  // namespace quillon

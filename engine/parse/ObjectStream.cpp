@@ -12,6 +12,7 @@
 #include "parse/ByteClasses.h"
 #include "parse/Grammar.h"
 #include "parse/Inflate.h"
+#include "parse/LineEndRepair.h"
 #include "parse/Scanner.h"
 
 namespace quillon {
@@ -124,9 +125,10 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
   return members;
 }
 
-void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file) {
+void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted) {
   const std::optional<CObjectStreamLayout> layout = GetObjectStreamLayout(stream);
   if (!layout) return;
+  if (bLineEndsConverted) UndoLineEndConversion(stream);
   const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout);
   std::vector<uint8_t> text;
   for (const CObjectStreamMember& member : ReadObjectStreamMembers(data.data(), data.size(), *layout)) {

@@ -51,9 +51,11 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
                                                          const CObjectStreamLayout& layout);
 
 // Parses and files the members of a stream that was just filed, when it is an
-// object stream that expands. The member texts are read without a stop
-// question or progress, and a member that is itself a stream is filed as it
-// is. Rethrows the first failure of a member's parse.
-void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file);
+// object stream that expands. In a file that looks sent through a text-mode
+// transfer (bLineEndsConverted: judged by the bytes read up to the stream's
+// end), its data first has the conversion undone. The member texts are read
+// without a stop question or progress, and a member that is itself a stream
+// is filed as it is. Rethrows the first failure of a member's parse.
+void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted);
 
 }  // namespace quillon

@@ -39,12 +39,13 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
   // but still waited for the token after it was on the stack when the run
   // failed, and what was on the stack then is not part of the result.
   if (m_pFailure || !pOwned) return;
-  const CPDFStream* pStream = pOwned->AsStream();
+  CPDFStream* pStream = pOwned->AsStream();
   if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned)); }))
     return;
   // An object stream of the source file files its members right behind it;
   // the objects of a member's text are filed as they are.
-  if (pStream != nullptr && m_scanner.ReadsSourceFile()) Guard([&] { ExpandObjectStream(*pStream, m_file); });
+  if (pStream != nullptr && m_scanner.ReadsSourceFile())
+    Guard([&] { ExpandObjectStream(*pStream, m_file, m_scanner.LooksLineEndConverted()); });
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {

@@ -71,6 +71,9 @@ class CScanner {
   Condition GetCondition() const { return m_condition; }
   // Whether the tokens come from the source file, not from a text in memory.
   bool ReadsSourceFile() const { return m_pSource != nullptr; }
+  // Whether the input read so far looks sent through a text-mode transfer
+  // (parse/LineEndRepair.h).
+  bool LooksLineEndConverted() const { return m_input.LineFeedsAllFollowReturns(); }
 
   // The parser's place, which decides whether strings and streams may open.
   // Between objects "(", "<" and "stream" are skipped like any byte that fits

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PdfTools.h"
+#include "Process.h"
 #include "RepairCall.h"
 #include "SampleDocument.h"
 
@@ -218,6 +219,58 @@ TEST_F(RepairEndToEnd, WrongStreamLengthsAreWrittenTrue) {
   EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
   EXPECT_EQ(verdict.report.find("stream length"), std::string::npos) << verdict.report;
   EXPECT_EQ(PdfInfoPages(output), kSamplePages);
+}
+
+// A text-mode transfer turns every LF that does not follow a CR into CR LF.
+std::string ConvertLineEnds(const std::string& bytes) {
+  std::string converted;
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    if (bytes[n] == '\n' && (n == 0 || bytes[n - 1] != '\r')) converted += '\r';
+    converted += bytes[n];
+  }
+  return converted;
+}
+
+// The sample, written by qpdf with its streams compressed - the pages' too,
+// and the pages inside object streams - or left uncompressed.
+std::string Rewritten(const fs::path& folder, bool bCompressed) {
+  const fs::path sample = folder / "sample.pdf";
+  const fs::path rewritten = folder / "rewritten.pdf";
+  WriteFile(sample, MakeSampleDocument().bytes);
+  const ProcessResult r =
+      RunProcess({"qpdf", bCompressed ? "--object-streams=generate" : "--object-streams=disable",
+                  bCompressed ? "--compress-streams=y" : "--compress-streams=n", sample.string(), rewritten.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return ReadFile(rewritten);
+}
+
+TEST_F(RepairEndToEnd, ALineEndConvertedFileGetsItsStreamsBack) {
+  for (bool bCompressed : {true, false}) {
+    SCOPED_TRACE(bCompressed ? "compressed" : "uncompressed");
+    const std::string original = Rewritten(m_sources.path(), bCompressed);
+    const std::string converted = ConvertLineEnds(original);
+    ASSERT_NE(converted, original);
+    Recorder r;
+    ASSERT_EQ(Repair(converted, r), 1);
+    const QpdfVerdict verdict = QpdfCheck(output);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+    EXPECT_EQ(PdfInfoPages(output), kSamplePages);
+    const ProcessResult text = RunProcess({"pdftotext", output.string(), "-"});
+    for (int nPage = 1; nPage <= kSamplePages; ++nPage)
+      EXPECT_NE(text.out.find("Page " + std::to_string(nPage)), std::string::npos) << text.out;
+  }
+}
+
+TEST_F(RepairEndToEnd, GenuineCarriageReturnsInABinaryStreamStay) {
+  // A stream that holds CR LF as data, in a file whose other lines end in LF
+  // alone: not converted, so its bytes and stated length stand.
+  const std::string binary = "\x01\r\n\x02\r\n";
+  const std::string bytes = MakeSampleDocument().bytes + "20 0 obj << /Length " + std::to_string(binary.size()) +
+                            " >>\nstream\n" + binary + "\nendstream\nendobj\n";
+  Recorder r;
+  ASSERT_EQ(Repair(bytes, r), 1);
+  const std::string written = ReadFile(output);
+  EXPECT_NE(written.find("/Length\t6\r\n>>\r\nstream\n" + binary + "\nendstream"), std::string::npos);
 }
 
 }  // namespace

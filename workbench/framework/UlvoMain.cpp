@@ -289,6 +289,10 @@ bool TUlvoMainForm::DispatchEngineMessage(int code, const void* payload, bool& h
       // After a stop the gauge keeps what was done: the engine still reports its end as 100.
       const bool changed =
           !IsStopRequested() && ShowProgress(*static_cast<const uint8_t*>(payload), Gauge, labProgress);
+      // The engine sends a message per token: reading the clock at each would
+      // cost more than the repair itself, so it is read every few hundred.
+      if (!changed && ++FPumpSkipped < kEventPumpClockEvery) return false;
+      FPumpSkipped = 0;
       if (changed || !FPumpClock.isValid() || FPumpClock.elapsed() >= kEventPumpIntervalMs) {
         QCoreApplication::processEvents();
         FPumpClock.start();

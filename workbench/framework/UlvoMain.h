@@ -90,6 +90,9 @@ constexpr int kFirstShowEvent = QEvent::User + 2000;
 // Events are pumped during a repair at least this often (and on every new
 // percentage), so the window repaints, ticks and takes the Stop click.
 constexpr int kEventPumpIntervalMs = 20;
+// Progress messages between two looks at the clock, when the percentage
+// does not change.
+constexpr int kEventPumpClockEvery = 256;
 // Length of the separator line of the repair log.
 constexpr int kLogSeparatorLength = 56;
 // Interval of the elapsed-time timers: the labels show whole minutes.
@@ -457,6 +460,7 @@ class TUlvoMainForm : public QWidget {
   QButtonGroup* FMainTabs;
   QButtonGroup* FSubTabs;
   QElapsedTimer FPumpClock;
+  int FPumpSkipped = 0;  // progress messages since the clock was last read
   bool FShown = false;
   bool FDestroyed = false;
   bool FTerminateRequested = false;

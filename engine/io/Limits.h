@@ -77,6 +77,11 @@ inline constexpr uint64_t kMaxLineEndStreamBytes = uint64_t{256} << 20;
 inline constexpr size_t kMaxLineEndVariants = 64;
 inline constexpr size_t kMaxLineEndSearchBytes = size_t{16} << 20;
 
+// The repair report keeps the first this many entries of each of its lists
+// (unreadable sectors, skipped regions, unresolved references, damaged
+// pages) beside their full counts.
+inline constexpr size_t kMaxReportItems = 1000;
+
 // Writing.
 inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the output file at a time
 // Basic objects up to this length go out together with their line end in a

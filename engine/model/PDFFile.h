@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/RepairReport.h"
 #include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
@@ -46,6 +47,7 @@ class CPDFFile {
   CPDFObjectMap m_objects;
   CPDFObjectTypeMap m_types;
   CPDFObjectArray m_created;  // written after m_objects
+  CRepairReport m_report;     // what the stages found, for the caller
 };
 
 }  // namespace quillon

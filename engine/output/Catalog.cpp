@@ -46,6 +46,7 @@ CPDFDict* FindOrCreateCatalog(CPDFFile& file, const CRepairChannel& channel) {
   file.BuildTypeMap();
 
   CPDFDict* pCatalog = FindCatalog(file);
+  file.m_report.bCatalogFound = pCatalog != nullptr;
   if (pCatalog == nullptr) {
     pCatalog = NewCreatedDict(file);
     pCatalog->SetNewFor<CPDFBasicObject>(names::kType, PDF_NAME, names::kCatalog);

@@ -10,8 +10,8 @@
 
 namespace quillon {
 
-void CorrectStreamLength(CPDFStream& stream) {
-  if (stream.m_pDict == nullptr) return;
+bool CorrectStreamLength(CPDFStream& stream) {
+  if (stream.m_pDict == nullptr) return false;
   const uint64_t nData = stream.GetDataLength();
   uint8_t head[2];
   const uint64_t nStart = LeadingLineBreak(head, stream.ReadData(0, head, sizeof head));
@@ -21,11 +21,12 @@ void CorrectStreamLength(CPDFStream& stream) {
   stream.ReadData(nData - nTail, tail, nTail);
 
   const std::optional<int64_t> stated = GetStatedLength(*stream.m_pDict);
-  if (stated && LengthFits(*stated, nLength, tail, nTail)) return;
+  if (stated && LengthFits(*stated, nLength, tail, nTail)) return false;
   const uint64_t nTrue = nLength - TrailingLineBreak(tail, nTail);
   // A stream too long for an integer keeps what it says.
-  if (nTrue > static_cast<uint64_t>(INT32_MAX)) return;
+  if (nTrue > static_cast<uint64_t>(INT32_MAX)) return false;
   stream.m_pDict->SetNewFor<CPDFInteger>(names::kLength, static_cast<int32_t>(nTrue));
+  return true;
 }
 
 }  // namespace quillon

@@ -12,6 +12,7 @@ class CPDFStream;
 // of D from L on are nothing, LF, CR or CR LF. The true length is the length
 // of D less one line break (CR LF, LF or CR) at its end, which damage or a
 // wrong length left there.
-void CorrectStreamLength(CPDFStream& stream);
+// True when it was replaced.
+bool CorrectStreamLength(CPDFStream& stream);
 
 }  // namespace quillon

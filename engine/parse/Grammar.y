@@ -105,7 +105,7 @@ indirect_objects:
 /* Reduced as soon as the header is shifted, before the scanner reads what
    follows it, so that strings and streams may open from here on. */
 object_header:
-  TOKEN_OBJ  { context.EnterObject(); $$ = $1; }
+  TOKEN_OBJ  { context.EnterObject($1); $$ = $1; }
 ;
 
 /* Without "endobj" the second rule is the default reduction: whatever follows
@@ -235,6 +235,7 @@ void ParseObjects(CScanner& scanner, CPDFFile& file) {
   // Every run that fills the stack has consumed tokens, so this ends.
   while (pdfparse(context) == kStackExhausted) {
   }
+  context.FinishReport();
   context.RethrowFailure();
 }
 

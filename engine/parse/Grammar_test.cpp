@@ -19,7 +19,8 @@ using testing::DescribeFiledObjects;
 // Parses the bytes into file; the number of filed objects.
 int32_t Parse(std::string_view bytes, CPDFFile& file) {
   CTestSource<> source(bytes);
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   ParseObjects(scanner, file);
   return file.m_objects.m_nObjects;
 }

@@ -23,7 +23,7 @@ struct InflateEnd {
 
 }  // namespace
 
-std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOutput) {
+std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOutput, bool* pbComplete) {
   z_stream stream{};
   // Linked in, the library can fail to start only for want of memory.
   if (inflateInit(&stream) != Z_OK) throw CMemoryException();
@@ -49,6 +49,7 @@ std::vector<uint8_t> Inflate(const uint8_t* pData, size_t nLength, size_t nMaxOu
     // What the failing call wrote is kept too.
     out.resize(nUsed + nRoom - stream.avail_out);
   }
+  if (pbComplete != nullptr) *pbComplete = nResult == Z_STREAM_END;
   return out;
 }
 

@@ -101,10 +101,12 @@ std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& strea
   return CObjectStreamLayout{pCount->m_nValue, pFirst->m_nValue, bFlate};
 }
 
-std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout) {
+std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
+                                        bool* pbComplete) {
   const auto [pData, nLength] = StoredData(*stream.m_pData);
+  if (pbComplete != nullptr) *pbComplete = true;
   if (!layout.bFlate) return std::vector<uint8_t>(pData, pData + nLength);
-  return Inflate(pData, nLength, limits::kMaxInflateFactor * nLength + limits::kInflateAllowance);
+  return Inflate(pData, nLength, limits::kMaxInflateFactor * nLength + limits::kInflateAllowance, pbComplete);
 }
 
 std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, size_t nLength,
@@ -128,14 +130,19 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
 void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted) {
   const std::optional<CObjectStreamLayout> layout = GetObjectStreamLayout(stream);
   if (!layout) return;
-  if (bLineEndsConverted) UndoLineEndConversion(stream);
-  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout);
+  CRepairReport& report = file.m_report;
+  if (bLineEndsConverted && UndoLineEndConversion(stream)) ++report.nLineEndConversionsUndone;
+  bool bComplete = true;
+  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout, &bComplete);
+  if (!bComplete) ++report.nObjectStreamsDamaged;
+  const int32_t nFiledBefore = file.m_objects.m_nObjects;
   std::vector<uint8_t> text;
   for (const CObjectStreamMember& member : ReadObjectStreamMembers(data.data(), data.size(), *layout)) {
     MakeMemberText(member, data, text);
     CScanner scanner(text.data(), text.size(), file);
     ParseObjects(scanner, file);
   }
+  report.nObjectStreamMembers += static_cast<uint64_t>(file.m_objects.m_nObjects - nFiledBefore);
 }
 
 }  // namespace quillon

@@ -40,7 +40,9 @@ std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& strea
 // The stored data less the line break after "stream", inflated when it is
 // compressed: at most limits::kMaxInflateFactor bytes for each stored byte
 // after that line break, plus limits::kInflateAllowance.
-std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout);
+// pbComplete, when given, tells whether compressed data inflated to its end.
+std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
+                                        bool* pbComplete = nullptr);
 
 // The members listed in the header before "/First": as many complete
 // (number, offset) pairs as there are, at most "/N". Member i runs from First

@@ -29,7 +29,29 @@ int CParseContext::NextToken(CTokenValue& value) noexcept {
   return nToken;
 }
 
-void CParseContext::EnterObject() noexcept { m_scanner.EnterObject(); }
+void CParseContext::EnterObject(CTokenPair header) noexcept {
+  m_scanner.EnterObject();
+  if (!m_scanner.ReadsSourceFile()) return;
+  const uint64_t nOffset = m_scanner.GetTokenOffset();
+  NoteBrokenObject(nOffset);
+  m_pendingHeader = CPendingHeader{nOffset, header};
+}
+
+void CParseContext::NoteBrokenObject(uint64_t nEnd) noexcept {
+  if (!m_pendingHeader || m_pFailure) return;
+  const CTokenPair pair = m_pendingHeader->pair;
+  const bool bNumbered = !(CNumberPair{pair.nNum, pair.nGen} == OBJ_UNNUMBERED);
+  Guard([&] {
+    m_file.m_report.skipped.Add({CReportRegion::kBrokenObject, m_pendingHeader->nOffset, nEnd,
+                                 bNumbered ? std::optional<uint32_t>(pair.nNum) : std::nullopt});
+  });
+  m_pendingHeader.reset();
+}
+
+void CParseContext::FinishReport() noexcept {
+  if (!m_scanner.ReadsSourceFile()) return;
+  NoteBrokenObject(m_scanner.GetCursorOffset());
+}
 
 void CParseContext::ReturnToTopLevel() noexcept { m_scanner.ReturnToTopLevel(); }
 
@@ -39,6 +61,7 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
   // but still waited for the token after it was on the stack when the run
   // failed, and what was on the stack then is not part of the result.
   if (m_pFailure || !pOwned) return;
+  m_pendingHeader.reset();
   CPDFStream* pStream = pOwned->AsStream();
   if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned)); }))
     return;

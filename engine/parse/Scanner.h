@@ -55,6 +55,9 @@ class CScanner {
   // references point into file's object map.
   CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel& channel,
            CBufferAllocator& allocator = SystemBufferAllocator());
+  // The channel must outlive the scanner.
+  CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel&& channel,
+           CBufferAllocator& allocator = SystemBufferAllocator()) = delete;
   // Reads a text in memory that the caller keeps alive; asks no stop
   // question and sends no progress. References point into file's object map.
   CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file);
@@ -112,7 +115,15 @@ class CScanner {
   static constexpr int kNeedMore = -2;
 
   void Enter(Condition condition);
+  void EnterString(Condition condition);
   void Leave();
+  // The repair report's regions: junk between objects (bytes skipped, or
+  // tokens that no object takes, outside the file's structure), and strings
+  // or stream data cut at an object boundary (from nStart to the cursor).
+  void NoteSkipped();
+  void NoteStructure();
+  void FlushJunk();
+  void NoteCut(uint64_t nStart);
 
   int MakeBasic(CTokenValue& value, int nToken, int32_t nKind);
   int MakeNumber(CTokenValue& value);
@@ -126,7 +137,7 @@ class CScanner {
   CFileEx* const m_pSource;  // whose reading progress is reported; null for a text in memory
   const uint64_t m_nLength;
   CPDFFile& m_file;
-  const CRepairChannel m_channel;
+  const CRepairChannel& m_channel;
   std::unique_ptr<CInputSource> m_pInputSource;
   CInputBuffer m_input;
   Condition m_condition = INITIAL;
@@ -139,6 +150,11 @@ class CScanner {
   // length says so; kSearchEnd while it is searched for.
   static constexpr uint64_t kSearchEnd = UINT64_MAX;
   uint64_t m_nStreamEnd = kSearchEnd;
+  uint64_t m_nStreamStart = 0;  // offset of the first byte of the stream data being read
+  uint64_t m_nStringStart = 0;  // offset of the "(" or "<" of the string being read
+  bool m_bInStructure = false;  // between objects, after a structure word
+  std::optional<uint64_t> m_nJunkStart;
+  uint64_t m_nJunkEnd = 0;
 };
 
 }  // namespace quillon

@@ -174,6 +174,7 @@ int CScanner::MatchBufferedRun(CTokenValue& value) {
 }
 
 void CScanner::AbandonString() {
+  NoteCut(m_nStringStart);
   Leave();
   m_nDepth = 0;
 }
@@ -228,6 +229,7 @@ int CScanner::MatchHexRun(CTokenValue& value) {
 
 void CScanner::BeginStreamData(std::optional<uint64_t> nLength) {
   m_nStreamEnd = kSearchEnd;
+  m_nStreamStart = m_input.GetCursorOffset();
   if (!nLength) return;
   // The data starts after the line break that follows "stream"; its length
   // counts from there. The "endstream" it points at may lie far ahead.
@@ -271,6 +273,7 @@ int CScanner::MatchStreamRun(CTokenValue& value) {
     if (pBoundary != p) return MakeRun(value, TOKEN_STREAM_BYTE, pBoundary);
     if (answer == CAnswer::kMore) return kNeedMore;
     // The stream is complete before "endobj", which then ends the object.
+    NoteCut(m_nStreamStart);
     Leave();
     return TOKEN_ENDSTREAM;
   }

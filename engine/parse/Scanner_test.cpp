@@ -93,8 +93,9 @@ class ScannerTest : public ::testing::Test {
                  uint64_t nLength = UINT64_MAX) {
     m_pSource = std::make_unique<CTestSource<>>(bytes);
     m_pFile = std::make_unique<CPDFFile>();
+    m_channel = channel;
     m_pScanner = std::make_unique<CScanner>(m_pSource->file(), nLength == UINT64_MAX ? bytes.size() : nLength,
-                                            *m_pFile, channel);
+                                            *m_pFile, m_channel);
     return *m_pScanner;
   }
   std::string Dump(std::string_view bytes, const CRepairChannel& channel = CRepairChannel(),
@@ -104,6 +105,7 @@ class ScannerTest : public ::testing::Test {
 
   std::unique_ptr<CTestSource<>> m_pSource;
   std::unique_ptr<CPDFFile> m_pFile;
+  CRepairChannel m_channel;
   std::unique_ptr<CScanner> m_pScanner;
 };
 
@@ -159,7 +161,8 @@ TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
 TEST_F(ScannerTest, ReferencesPointIntoTheFilesObjectMap) {
   CTestSource<> source("3 0 R");
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INDIRECT_REF);
   std::unique_ptr<CPDFIndirectRef> pRef(value.pRef);
@@ -183,7 +186,8 @@ TEST_P(ScannerLongTokens, HighBytesInAName) {
   const std::string name = "/" + std::string(GetParam(), '\xFF');
   CTestSource<> source("1 " + name + " 2");
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INTEGER);
   delete value.pInteger;
@@ -204,7 +208,8 @@ TEST_P(ScannerLongTokens, StreamDataInRunsOfTheBufferedBytes) {
   data.replace(data.size() / 2, 8, "endstrea");
   CTestSource<> source("stream" + data + "endstream");
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_STREAM);
   std::string got;

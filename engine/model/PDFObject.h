@@ -157,6 +157,8 @@ class CPDFDict : public CPDFObject {
   const CPDFInteger* GetIntegerFor(std::string_view key) const;
   // Replaces the entry, deleting the old value.
   void SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue);
+  // Removes the entry and deletes its value; false when it was absent.
+  bool RemoveEntry(std::string_view key);
   // Creates the value in place of the key's old one and returns it.
   template <class T, class... Args>
   T* SetNewFor(std::string_view key, Args&&... args) {

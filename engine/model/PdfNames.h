@@ -22,7 +22,15 @@ inline constexpr std::string_view kModDate = "/ModDate";
 inline constexpr std::string_view kLength = "/Length";
 inline constexpr std::string_view kContents = "/Contents";
 inline constexpr std::string_view kResources = "/Resources";
-inline constexpr std::string_view kFont = "/Font";
+inline constexpr std::string_view kFont = "/Font";  // also the type of a font
+inline constexpr std::string_view kMediaBox = "/MediaBox";
+inline constexpr std::string_view kAnnots = "/Annots";
+inline constexpr std::string_view kXObject = "/XObject";
+inline constexpr std::string_view kPattern = "/Pattern";
+inline constexpr std::string_view kSubtype = "/Subtype";
+inline constexpr std::string_view kPatternType = "/PatternType";
+inline constexpr std::string_view kBaseFont = "/BaseFont";
+inline constexpr std::string_view kEncoding = "/Encoding";
 inline constexpr std::string_view kN = "/N";
 inline constexpr std::string_view kFirst = "/First";
 inline constexpr std::string_view kFilter = "/Filter";
@@ -35,5 +43,9 @@ inline constexpr std::string_view kCatalog = "/Catalog";
 inline constexpr std::string_view kObjStm = "/ObjStm";
 inline constexpr std::string_view kFlateDecode = "/FlateDecode";
 inline constexpr std::string_view kFl = "/Fl";  // the abbreviation of /FlateDecode
+inline constexpr std::string_view kForm = "/Form";
+inline constexpr std::string_view kType1 = "/Type1";
+inline constexpr std::string_view kHelvetica = "/Helvetica";
+inline constexpr std::string_view kWinAnsiEncoding = "/WinAnsiEncoding";
 
 }  // namespace quillon::names

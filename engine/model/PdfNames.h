@@ -36,11 +36,15 @@ inline constexpr std::string_view kFirst = "/First";
 inline constexpr std::string_view kFilter = "/Filter";
 inline constexpr std::string_view kDecodeParms = "/DecodeParms";
 inline constexpr std::string_view kPredictor = "/Predictor";
+inline constexpr std::string_view kColumns = "/Columns";
+inline constexpr std::string_view kW = "/W";
+inline constexpr std::string_view kIndex = "/Index";
 
 // Types and filters.
 inline constexpr std::string_view kPage = "/Page";
 inline constexpr std::string_view kCatalog = "/Catalog";
 inline constexpr std::string_view kObjStm = "/ObjStm";
+inline constexpr std::string_view kXRef = "/XRef";
 inline constexpr std::string_view kFlateDecode = "/FlateDecode";
 inline constexpr std::string_view kFl = "/Fl";  // the abbreviation of /FlateDecode
 inline constexpr std::string_view kForm = "/Form";

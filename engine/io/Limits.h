@@ -77,6 +77,11 @@ inline constexpr uint64_t kMaxLineEndStreamBytes = uint64_t{256} << 20;
 inline constexpr size_t kMaxLineEndVariants = 64;
 inline constexpr size_t kMaxLineEndSearchBytes = size_t{16} << 20;
 
+// A cross-reference stream is read as a hint only when its stored data has
+// at most this many bytes (several million entries), so that a damaged one
+// that runs on to the end of the file is not read into memory.
+inline constexpr uint64_t kMaxXRefStreamBytes = uint64_t{64} << 20;
+
 // The repair report keeps the first this many entries of each of its lists
 // (unreadable sectors, skipped regions, unresolved references, damaged
 // pages) beside their full counts.

@@ -99,7 +99,7 @@ CRepairReport::CVerdict CRepairReport::GetVerdict() const {
   if (!bPagesWhole) return CVerdict::kPartial;
   const bool bUndamaged = unreadableSectors.GetCount() == 0 && skipped.GetCount() == 0 &&
                           unresolvedReferences.GetCount() == 0 && bCatalogFound && bPageTreeFound &&
-                          nPagesReattached == 0 && nObjectStreamsDamaged == 0 &&
+                          nPagesReattached == 0 && nObjectStreamsDamaged == 0 && nMembersRefused == 0 &&
                           nStreamLengthsCorrected == 0 && nLineEndConversionsUndone == 0 &&
                           nFontsSubstituted == 0 && nPageEntriesRemoved == 0;
   return bUndamaged ? CVerdict::kIntact : CVerdict::kRepaired;
@@ -139,6 +139,8 @@ std::string CRepairReport::ToJson() const {
       objects.Number("superseded", nCopiesSuperseded);
       objects.Number("fromObjectStreams", nObjectStreamMembers);
       objects.Number("damagedObjectStreams", nObjectStreamsDamaged);
+      objects.Number("deleted", nObjectsDeleted);
+      objects.Number("membersRefused", nMembersRefused);
     }
     AppendList(root, "skipped", skipped, [](CJsonObject& item, const CReportRegion& region) {
       item.String("kind", RegionKindName(region.kind));

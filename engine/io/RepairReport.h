@@ -92,6 +92,8 @@ class CRepairReport {
   uint64_t nCopiesSuperseded = 0;  // copies that a later copy of the same number replaces
   uint64_t nObjectStreamMembers = 0;
   uint64_t nObjectStreamsDamaged = 0;  // compressed data that did not inflate to its end
+  uint64_t nObjectsDeleted = 0;        // objects a later revision deleted, not filed
+  uint64_t nMembersRefused = 0;        // object-stream members a cross-reference stream numbers otherwise
   CReportList<CReportRegion> skipped;
   CReportList<CReportReference> unresolvedReferences;
 

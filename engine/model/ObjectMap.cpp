@@ -42,7 +42,7 @@ void CPDFObjectMap::IndexNode(Node* pNode) {
   m_index[n] = pNode;
 }
 
-void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject) {
+void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject, uint64_t nOffset) {
   if (pObject == nullptr) return;
   if (!m_pBuckets) m_pBuckets = std::make_unique<std::unique_ptr<Node>[]>(limits::kObjectMapBuckets);
   Node* pNode = FindNode(nKey);
@@ -58,7 +58,52 @@ void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject) {
     ++m_nKeys;
   }
   pNode->pCopies->Append(std::move(pObject));
+  pNode->nLastOffset = nOffset;
   ++m_nObjects;
+}
+
+std::optional<uint64_t> CPDFObjectMap::GetLastOffset(uint64_t nKey) const {
+  const Node* pNode = FindNode(nKey);
+  return pNode != nullptr ? std::optional<uint64_t>(pNode->nLastOffset) : std::nullopt;
+}
+
+void CPDFObjectMap::UnindexNode(const Node* pNode) {
+  // Linear probing: the entries after the hole that belong before it move up.
+  const size_t nMask = m_index.size() - 1;
+  size_t nHole = IndexSlot(pNode->nKey, nMask);
+  while (m_index[nHole] != pNode) nHole = (nHole + 1) & nMask;
+  m_index[nHole] = nullptr;
+  for (size_t n = (nHole + 1) & nMask; m_index[n] != nullptr; n = (n + 1) & nMask) {
+    Node* pMoved = m_index[n];
+    m_index[n] = nullptr;
+    size_t nSlot = IndexSlot(pMoved->nKey, nMask);
+    while (m_index[nSlot] != nullptr) nSlot = (nSlot + 1) & nMask;
+    m_index[nSlot] = pMoved;
+  }
+}
+
+bool CPDFObjectMap::RemoveKey(uint64_t nKey) {
+  Node* pNode = FindNode(nKey);
+  if (pNode == nullptr) return false;
+  m_nObjects -= static_cast<int32_t>(pNode->pCopies->GetCount());
+  UnindexNode(pNode);
+  for (std::unique_ptr<Node>* pp = &m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))]; *pp;
+       pp = &(*pp)->pNext) {
+    if (pp->get() != pNode) continue;
+    *pp = std::move((*pp)->pNext);
+    break;
+  }
+  --m_nKeys;
+  return true;
+}
+
+bool CPDFObjectMap::RemoveCopy(uint64_t nKey, const CPDFObject* pCopy) {
+  Node* pNode = FindNode(nKey);
+  if (pNode == nullptr) return false;
+  if (pNode->pCopies->GetCount() == 1 && pNode->pCopies->GetAt(0) == pCopy) return RemoveKey(nKey);
+  if (pNode->pCopies->DeleteIf([pCopy](const CPDFObject* p) { return p == pCopy; }) == 0) return false;
+  --m_nObjects;
+  return true;
 }
 
 CPDFObjectArray* CPDFObjectMap::Lookup(uint32_t nNum, uint32_t nGen) const {

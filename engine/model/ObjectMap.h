@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "io/Limits.h"
@@ -33,7 +34,17 @@ class CPDFObjectMap {
 
   // Files a parsed indirect object (ignores null); a new key goes to the
   // front of its bucket, a later copy of a known key never moves it.
-  void Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject);
+  // nOffset: where the copy stands in the source (for an object-stream
+  // member, where its stream does).
+  void Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject, uint64_t nOffset = 0);
+  // Where the last copy filed under the key stands in the source; null when
+  // the key is absent.
+  std::optional<uint64_t> GetLastOffset(uint64_t nKey) const;
+  // Deletes the copy (and the key, when it was the key's only copy); false
+  // when it is not filed under the key.
+  bool RemoveCopy(uint64_t nKey, const CPDFObject* pCopy);
+  // Deletes the key with every copy; false when absent.
+  bool RemoveKey(uint64_t nKey);
   // The copies array filed under the pair, or null.
   CPDFObjectArray* Lookup(uint32_t nNum, uint32_t nGen) const;
   // Deletes every copies array and object; m_nObjects becomes 0.
@@ -56,6 +67,7 @@ class CPDFObjectMap {
     Node(uint64_t nKeyIn, std::unique_ptr<CPDFObjectArray> pCopiesIn)
         : nKey(nKeyIn), pCopies(std::move(pCopiesIn)) {}
     uint64_t nKey;
+    uint64_t nLastOffset = 0;
     std::unique_ptr<CPDFObjectArray> pCopies;
     std::unique_ptr<Node> pNext;
   };
@@ -63,6 +75,7 @@ class CPDFObjectMap {
   static uint32_t BucketOf(uint32_t nNum) { return (nNum >> 4) % limits::kObjectMapBuckets; }
   Node* FindNode(uint64_t nKey) const;
   void IndexNode(Node* pNode);
+  void UnindexNode(const Node* pNode);
 
   std::unique_ptr<std::unique_ptr<Node>[]> m_pBuckets;
   size_t m_nKeys = 0;

@@ -97,5 +97,36 @@ TEST(PDFObjectMap, EmptyAgainAfterRemoveAllAndUsableAfterwards) {
   EXPECT_EQ(VisitOrder(objects), (std::vector<CNumberPair>{{3, 0}, {20, 0}}));
 }
 
+TEST(PDFObjectMap, RemovingKeysAndCopiesLeavesTheRestFindable) {
+  CPDFObjectMap objects;
+  // Enough keys that the index probes past occupied slots; a bucket's chain
+  // of several keys, and a key with two copies (4).
+  for (uint32_t n = 1; n <= 3000; ++n)
+    objects.Add(MakeObjectKey({n, 0}), std::make_unique<CPDFInteger>(1), n);
+  auto pLaterOwned = std::make_unique<CPDFInteger>(2);
+  const CPDFObject* pLater = pLaterOwned.get();
+  objects.Add(MakeObjectKey({4, 0}), std::move(pLaterOwned), 9000);
+  EXPECT_EQ(objects.GetLastOffset(MakeObjectKey({4, 0})), 9000u);
+
+  for (uint32_t n = 2; n <= 3000; n += 3) EXPECT_TRUE(objects.RemoveKey(MakeObjectKey({n, 0}))) << n;
+  EXPECT_FALSE(objects.RemoveKey(MakeObjectKey({2, 0})));
+  EXPECT_TRUE(objects.RemoveCopy(MakeObjectKey({4, 0}), pLater));
+  EXPECT_FALSE(objects.RemoveCopy(MakeObjectKey({4, 0}), pLater));
+  for (uint32_t n = 1; n <= 3000; ++n) EXPECT_EQ(objects.Lookup(n, 0) != nullptr, n % 3 != 2) << n;
+  ASSERT_NE(objects.Lookup(4, 0), nullptr);
+  EXPECT_EQ(objects.Lookup(4, 0)->GetCount(), 1u);
+  EXPECT_EQ(objects.GetCount(), 2000u);
+  EXPECT_EQ(objects.m_nObjects, 2000);
+  EXPECT_EQ(VisitOrder(objects).size(), 2000u);
+  EXPECT_FALSE(objects.GetLastOffset(MakeObjectKey({2, 0})));
+
+  // A key's only copy takes the key with it; the key can come back.
+  const CPDFObject* pOnly = objects.Lookup(1, 0)->GetAt(0);
+  EXPECT_TRUE(objects.RemoveCopy(MakeObjectKey({1, 0}), pOnly));
+  EXPECT_EQ(objects.Lookup(1, 0), nullptr);
+  File(objects, {1, 0});
+  EXPECT_NE(objects.Lookup(1, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace quillon

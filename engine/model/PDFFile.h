@@ -10,6 +10,7 @@
 #include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
+#include "model/StructureNotes.h"
 #include "model/TextHashMap.h"
 
 namespace quillon {
@@ -46,8 +47,10 @@ class CPDFFile {
   std::unique_ptr<CSourceSnapshot> m_pSource;  // what long streams' data is copied from; set by the parse
   CPDFObjectMap m_objects;
   CPDFObjectTypeMap m_types;
-  CPDFObjectArray m_created;  // written after m_objects
-  CRepairReport m_report;     // what the stages found, for the caller
+  CPDFObjectArray m_created;            // written after m_objects
+  CRepairReport m_report;               // what the stages found, for the caller
+  CStructureNotes m_structure;          // kept by the parse for the cross-reference hints
+  std::vector<uint64_t> m_deletedKeys;  // ascending: keys of objects a later revision deleted
 };
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include "output/Writer.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -67,10 +68,11 @@ std::vector<CPDFObject*> NumberObjects(CPDFFile& file) {
 
 // Counts the references from the source inside the written objects that
 // resolve to nothing (written as "null"), and lists each number they name
-// once; those reconstruction made are not counted.
+// once; those reconstruction made, and those to objects a later revision
+// deleted, are not counted.
 class CReferenceAudit {
  public:
-  explicit CReferenceAudit(CRepairReport& report) : m_report(report) {}
+  explicit CReferenceAudit(CPDFFile& file) : m_report(file.m_report), m_deleted(file.m_deletedKeys) {}
 
   void Audit(const CPDFObject& object) {
     m_pending.assign(1, &object);
@@ -94,8 +96,9 @@ class CReferenceAudit {
 
  private:
   void Note(const CPDFIndirectRef& ref) {
-    if (m_listed.size() < limits::kMaxReportItems &&
-        m_listed.insert(MakeObjectKey({ref.m_nNum, ref.m_nGen})).second) {
+    const uint64_t nKey = MakeObjectKey({ref.m_nNum, ref.m_nGen});
+    if (std::binary_search(m_deleted.begin(), m_deleted.end(), nKey)) return;
+    if (m_listed.size() < limits::kMaxReportItems && m_listed.insert(nKey).second) {
       m_report.unresolvedReferences.Add({ref.m_nNum, ref.m_nGen});
     } else {
       m_report.unresolvedReferences.Count();
@@ -103,6 +106,7 @@ class CReferenceAudit {
   }
 
   CRepairReport& m_report;
+  const std::vector<uint64_t>& m_deleted;
   std::vector<const CPDFObject*> m_pending;
   std::unordered_set<uint64_t> m_listed;
 };
@@ -136,7 +140,7 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
   entries.Add(std::make_unique<CXRefEntry>(false, 0, 0, kFreeEntryGeneration));
 
   const std::vector<CPDFObject*> objects = NumberObjects(file);
-  CReferenceAudit references(file.m_report);
+  CReferenceAudit references(file);
   for (size_t n = 0; n < objects.size(); ++n) {
     CPDFObject* pObject = objects[n];
     if (CPDFStream* pStream = pObject->AsStream(); pStream != nullptr && CorrectStreamLength(*pStream))

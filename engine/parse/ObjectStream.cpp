@@ -122,12 +122,14 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
     const uint64_t nEnd =
         i + 1 < nPairs ? static_cast<uint64_t>(layout.nFirst) + numbers[2 * i + 3] : nLength;
     if (nStart <= nEnd && nEnd <= nLength)
-      members.push_back({numbers[2 * i], static_cast<size_t>(nStart), static_cast<size_t>(nEnd)});
+      members.push_back(
+          {numbers[2 * i], static_cast<size_t>(nStart), static_cast<size_t>(nEnd), static_cast<uint32_t>(i)});
   }
   return members;
 }
 
-void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted) {
+void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted,
+                        CObjectStreamOrigin origin) {
   const std::optional<CObjectStreamLayout> layout = GetObjectStreamLayout(stream);
   if (!layout) return;
   CRepairReport& report = file.m_report;
@@ -137,11 +139,18 @@ void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConver
   if (!bComplete) ++report.nObjectStreamsDamaged;
   const int32_t nFiledBefore = file.m_objects.m_nObjects;
   std::vector<uint8_t> text;
+  CObjectStreamNote note{origin.nNum, {}};
   for (const CObjectStreamMember& member : ReadObjectStreamMembers(data.data(), data.size(), *layout)) {
     MakeMemberText(member, data, text);
-    CScanner scanner(text.data(), text.size(), file);
+    CScanner scanner(text.data(), text.size(), file, origin.nOffset);
+    const CPDFObjectArray* pCopies = file.m_objects.Lookup(member.nNum, 0);
+    const size_t nBefore = pCopies != nullptr ? pCopies->GetCount() : 0;
     ParseObjects(scanner, file);
+    pCopies = file.m_objects.Lookup(member.nNum, 0);
+    if (pCopies != nullptr && pCopies->GetCount() > nBefore)
+      note.members.push_back({member.nIndex, member.nNum, pCopies->GetAt(pCopies->GetCount() - 1)});
   }
+  if (!note.members.empty()) file.m_structure.objectStreams.push_back(std::move(note));
   report.nObjectStreamMembers += static_cast<uint64_t>(file.m_objects.m_nObjects - nFiledBefore);
 }
 

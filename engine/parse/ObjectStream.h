@@ -23,11 +23,19 @@ struct CObjectStreamLayout {
   bool bFlate;     // the data is zlib-compressed ("/FlateDecode")
 };
 
-// One member: its object number and its bytes [nStart, nEnd) in the decoded data.
+// One member: its object number, its bytes [nStart, nEnd) in the decoded
+// data and its place in the header, from 0.
 struct CObjectStreamMember {
   uint32_t nNum;
   size_t nStart;
   size_t nEnd;
+  uint32_t nIndex;
+};
+
+// A filed object stream's number and the offset of its header in the source.
+struct CObjectStreamOrigin {
+  uint32_t nNum;
+  uint64_t nOffset;
 };
 
 // The layout when the stream expands: "/Type" the name "/ObjStm", integer
@@ -57,7 +65,10 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
 // transfer (bLineEndsConverted: judged by the bytes read up to the stream's
 // end), its data first has the conversion undone. The member texts are read
 // without a stop question or progress, and a member that is itself a stream
-// is filed as it is. Rethrows the first failure of a member's parse.
-void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted);
+// is filed as it is. Each member stands where its object stream does, and
+// the copy it was filed as goes into file's structure notes. Rethrows the
+// first failure of a member's parse.
+void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted,
+                        CObjectStreamOrigin origin);
 
 }  // namespace quillon

@@ -61,14 +61,23 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
   // but still waited for the token after it was on the stack when the run
   // failed, and what was on the stack then is not part of the result.
   if (m_pFailure || !pOwned) return;
+  const uint64_t nOffset = m_pendingHeader ? m_pendingHeader->nOffset : m_scanner.GetTextOrigin();
   m_pendingHeader.reset();
   CPDFStream* pStream = pOwned->AsStream();
-  if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned)); }))
+  if (!Guard([&] {
+        m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned), nOffset);
+      }))
     return;
+  if (pStream == nullptr || !m_scanner.ReadsSourceFile()) return;
   // An object stream of the source file files its members right behind it;
-  // the objects of a member's text are filed as they are.
-  if (pStream != nullptr && m_scanner.ReadsSourceFile())
-    Guard([&] { ExpandObjectStream(*pStream, m_file, m_scanner.LooksLineEndConverted()); });
+  // the objects of a member's text are filed as they are. A cross-reference
+  // stream of the source is noted for the hints.
+  if (pStream->m_pDict != nullptr && pStream->m_pDict->GetTypeName() == names::kXRef)
+    Guard([&] { m_file.m_structure.xrefStreams.push_back({nOffset, pStream}); });
+  else
+    Guard([&] {
+      ExpandObjectStream(*pStream, m_file, m_scanner.LooksLineEndConverted(), {header.nNum, nOffset});
+    });
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {

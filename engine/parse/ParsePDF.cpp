@@ -11,6 +11,7 @@
 #include "parse/Grammar.h"
 #include "parse/LineEndRepair.h"
 #include "parse/Scanner.h"
+#include "parse/StructureHints.h"
 
 namespace quillon {
 
@@ -39,6 +40,7 @@ int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
     ParseObjects(scanner, file);
     file.m_report.nBytesRead = source.GetPosition();
     if (scanner.LooksLineEndConverted()) UndoLineEndConversions(file);
+    ApplyStructureHints(file, nLength);
   } catch (...) {
     channel.ReportCurrentException();
   }

@@ -60,7 +60,9 @@ class CScanner {
            CBufferAllocator& allocator = SystemBufferAllocator()) = delete;
   // Reads a text in memory that the caller keeps alive; asks no stop
   // question and sends no progress. References point into file's object map.
-  CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file);
+  // nOrigin: where the text stands for in the source (an object stream's
+  // header, for its members).
+  CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file, uint64_t nOrigin);
 
   // Asks the callback whether to stop and reports the reading progress,
   // then matches the next token. Returns its code and sets its value, or
@@ -74,6 +76,8 @@ class CScanner {
   Condition GetCondition() const { return m_condition; }
   // Whether the tokens come from the source file, not from a text in memory.
   bool ReadsSourceFile() const { return m_pSource != nullptr; }
+  // For a text in memory, where it stands for in the source.
+  uint64_t GetTextOrigin() const { return m_nTextOrigin; }
   // Whether the input read so far looks sent through a text-mode transfer
   // (parse/LineEndRepair.h).
   bool LooksLineEndConverted() const { return m_input.LineFeedsAllFollowReturns(); }
@@ -126,6 +130,9 @@ class CScanner {
   // or stream data cut at an object boundary (from nStart to the cursor).
   void NoteSkipped();
   void NoteStructure();
+  // Keeps where a classic cross-reference section starts, between objects
+  // of the source, for the cross-reference hints.
+  void NoteXRefSection();
   void FlushJunk();
   void NoteCut(uint64_t nStart);
 
@@ -157,6 +164,7 @@ class CScanner {
   uint64_t m_nStreamStart = 0;  // offset of the first byte of the stream data being read
   uint64_t m_nStringStart = 0;  // offset of the "(" or "<" of the string being read
   bool m_bInStructure = false;  // between objects, after a structure word
+  uint64_t m_nTextOrigin = 0;
   std::optional<uint64_t> m_nJunkStart;
   uint64_t m_nJunkEnd = 0;
 };

@@ -61,13 +61,14 @@ CScanner::CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRep
       m_pInputSource(std::make_unique<CFileInput>(source)),
       m_input(*m_pInputSource, allocator) {}
 
-CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file)
+CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file, uint64_t nOrigin)
     : m_pSource(nullptr),
       m_nLength(0),
       m_file(file),
       m_channel(SilentChannel()),
       m_pInputSource(std::make_unique<CMemoryInput>(pText, nLength)),
-      m_input(*m_pInputSource) {}
+      m_input(*m_pInputSource),
+      m_nTextOrigin(nOrigin) {}
 
 int CScanner::NextToken(CTokenValue& value) {
   m_nPolledAt = m_input.GetCursorOffset();
@@ -97,6 +98,10 @@ void CScanner::NoteStructure() {
   if (!m_bTopLevel) return;
   FlushJunk();
   m_bInStructure = true;
+}
+
+void CScanner::NoteXRefSection() {
+  if (m_bTopLevel && m_pSource != nullptr) m_file.m_structure.classicSections.push_back(GetTokenOffset());
 }
 
 void CScanner::FlushJunk() {
@@ -274,7 +279,8 @@ int CScanner::Match(CTokenValue& value) {
       // The words of the file's own structure - cross-reference tables and
       // trailers - are no tokens; between objects, what follows them up to
       // the next header is structure, not junk.
-      <INITIAL> "xref" | "trailer" | "startxref"
+      <INITIAL> "xref"             { NoteXRefSection(); NoteStructure(); continue; }
+      <INITIAL> "trailer" | "startxref"
                                    { NoteStructure(); continue; }
 
       <INITIAL> "null"             { return MakeBasic(value, TOKEN_NULL, PDF_NULL); }

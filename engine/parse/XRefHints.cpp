@@ -186,7 +186,7 @@ std::optional<std::vector<CXRefHintEntry>> ReadClassicSection(const CSourceReade
 }
 
 std::optional<std::vector<CXRefHintEntry>> ReadXRefStream(const CPDFStream& stream) {
-  if (stream.m_pDict == nullptr || stream.m_pData == nullptr) return std::nullopt;
+  if (stream.m_pDict == nullptr) return std::nullopt;
   const CPDFDict& dict = *stream.m_pDict;
   if (dict.GetTypeName() != names::kXRef) return std::nullopt;
   const CPDFArray* pWidths = dict.GetArrayFor(names::kW);
@@ -215,18 +215,24 @@ std::optional<std::vector<CXRefHintEntry>> ReadXRefStream(const CPDFStream& stre
     ranges.emplace_back(0, *nSize);
   }
 
-  // The stored data after the line break that follows "stream".
-  const CPDFByteArray& stored = *stream.m_pData;
-  size_t nSkip = stored.empty() ? 0 : (stored[0] == '\r' ? 1 : 0);
-  if (nSkip < stored.size() && stored[nSkip] == '\n') ++nSkip;
-  std::vector<uint8_t> data(stored.begin() + static_cast<ptrdiff_t>(nSkip), stored.end());
+  // The stored data, in memory or in the source, after the line break that
+  // follows "stream".
+  if (stream.GetDataLength() > limits::kMaxXRefStreamBytes) return std::nullopt;
+  std::vector<uint8_t> data(static_cast<size_t>(stream.GetDataLength()));
+  data.resize(stream.ReadData(0, data.data(), data.size()));
+  size_t nSkip = data.empty() ? 0 : (data[0] == '\r' ? 1 : 0);
+  if (nSkip < data.size() && data[nSkip] == '\n') ++nSkip;
+  data.erase(data.begin(), data.begin() + static_cast<ptrdiff_t>(nSkip));
   const CPDFObject* pFilter = dict.GetObjectFor(names::kFilter);
   if (pFilter != nullptr && pFilter->AsArray() != nullptr && pFilter->AsArray()->m_elements.GetCount() == 1)
     pFilter = pFilter->AsArray()->m_elements.GetAt(0);
   if (pFilter != nullptr) {
     if (!pFilter->IsName(names::kFlateDecode) && !pFilter->IsName(names::kFl)) return std::nullopt;
+    // Only data whose checksum holds: damaged data may inflate to other rows.
+    bool bComplete = false;
     data = Inflate(data.data(), data.size(),
-                   limits::kMaxInflateFactor * data.size() + limits::kInflateAllowance);
+                   limits::kMaxInflateFactor * data.size() + limits::kInflateAllowance, &bComplete);
+    if (!bComplete) return std::nullopt;
   }
   if (const CPDFDict* pParms = dict.GetDictFor(names::kDecodeParms)) {
     const std::optional<uint64_t> nPredictor = Whole(pParms->GetObjectFor(names::kPredictor));

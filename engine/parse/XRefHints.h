@@ -38,7 +38,9 @@ std::optional<std::vector<CXRefHintEntry>> ReadClassicSection(const CSourceReade
 // widths of at most 8 bytes, /Index pairs (default 0 and /Size), data
 // uncompressed or /FlateDecode, with or without a PNG predictor (/Predictor
 // 10 to 15, /Columns the sum of the widths). Null when the stream is no such
-// stream or its data does not fill every row.
+// stream, its stored data is longer than limits::kMaxXRefStreamBytes, its
+// compressed data does not inflate to its end with the right checksum, or
+// its data does not fill every row.
 std::optional<std::vector<CXRefHintEntry>> ReadXRefStream(const CPDFStream& stream);
 
 }  // namespace quillon

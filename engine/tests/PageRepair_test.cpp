@@ -18,11 +18,8 @@ namespace fs = std::filesystem;
 class PageRepair : public ::testing::Test {
  protected:
   fs::path Repair(const std::string& bytes) {
-    const fs::path source = m_sources / "source.pdf";
-    WriteFile(source, bytes);
-    RepairOptionsStruct options{0, 1033, 4};
     Recorder recorder;
-    EXPECT_EQ(CallRunRepair(ToUtf16(source.string()), &options, &recorder), 1);
+    EXPECT_EQ(RepairBytes(bytes, m_sources.path(), recorder), 1);
     const std::vector<std::string> files = recorder.Texts(CB_OUTPUT_FILE);
     return files.empty() ? fs::path() : fs::path(files[0]);
   }

@@ -20,10 +20,7 @@ class RepairReport : public ::testing::Test {
  protected:
   // The report of a repair of bytes; the repair's messages in m_recorder.
   std::string Report(const std::string& bytes) {
-    const fs::path source = m_sources / "source.pdf";
-    WriteFile(source, bytes);
-    RepairOptionsStruct options{0, 1033, 4};
-    CallRunRepair(ToUtf16(source.string()), &options, &m_recorder);
+    RepairBytes(bytes, m_sources.path(), m_recorder);
     EXPECT_EQ(m_recorder.reports.size(), 1u);
     return m_recorder.reports.empty() ? std::string() : m_recorder.reports[0];
   }
@@ -119,6 +116,8 @@ TEST_F(RepairReport, TheKeysAreTheDocumentedOnes) {
                                             "superseded",
                                             "fromObjectStreams",
                                             "damagedObjectStreams",
+                                            "deleted",
+                                            "membersRefused",
                                             "skipped",
                                             "kind",
                                             "start",
@@ -142,7 +141,9 @@ TEST_F(RepairReport, TheKeysAreTheDocumentedOnes) {
                                             "fonts",
                                             "corrections",
                                             "streamLengths",
-                                            "lineEndConversions", "fontsSubstituted", "pageEntries"};
+                                            "lineEndConversions",
+                                            "fontsSubstituted",
+                                            "pageEntries"};
   for (const std::string& k : keys) EXPECT_TRUE(documented.count(k)) << k << " in " << report;
 }
 

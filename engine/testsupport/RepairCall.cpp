@@ -24,4 +24,11 @@ int32_t CallRunRepair(const std::u16string& source, const RepairOptionsStruct* o
   return RunRepair(masked);
 }
 
+int32_t RepairBytes(const std::string& bytes, const std::filesystem::path& dir, Recorder& recorder) {
+  const std::filesystem::path source = dir / "source.pdf";
+  WriteFile(source, bytes);
+  RepairOptionsStruct options{0, 1033, 4};
+  return CallRunRepair(ToUtf16(source.string()), &options, &recorder);
+}
+
 }  // namespace quillon::testing

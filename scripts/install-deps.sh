@@ -6,7 +6,7 @@ set -euo pipefail
 
 scope=${1:-all}
 
-engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
+engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev nettle-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.

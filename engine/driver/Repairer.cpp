@@ -1,6 +1,7 @@
 #include "driver/Repairer.h"
 
 #include "driver/HeaderVersion.h"
+#include "driver/SourceProtection.h"
 #include "driver/TempFileName.h"
 #include "io/Exceptions.h"
 #include "io/FileEx.h"
@@ -60,9 +61,16 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
         std::u16string strVersion = ReadHeaderVersion(source);
         if (strVersion.empty()) strVersion = m_options.m_strVersion;
         if (ParsePDF(source, file, channel) > 0) {
+          CSourceProtection protection;
+          protection.Open(source, file, channel);
           CPDFDict* pCatalog = FindOrCreateCatalog(file, channel);
           CPDFDict* pInfo = CreateInfoDict(file);
-          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output, channel);
+          const bool bDecrypt = pOptions != nullptr && (pOptions->flags & REPAIR_FLAG_DECRYPT) != 0;
+          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output, channel,
+                                  protection.ForOutput(file, bDecrypt));
+          // The strings and streams are still encrypted, and nothing in the
+          // output says how: the document is not what was asked for.
+          if (protection.IsUndecryptable()) nResult = 0;
         }
         output.Close();
       }

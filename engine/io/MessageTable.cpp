@@ -20,6 +20,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Error 5: Share violation when opening the source file '%s'.\r\nPlease close any other applications "
      u"accessing the file and try again.\r\nIf this still cannot work, then please make a copy of the source "
      u"file, then repair the copy instead."},
+    {1033, 9014, u"The document is encrypted and could not be decrypted; its encrypted contents are kept as they are."},
     // German
     {7, 9000, u"Fehler 4: Die Datei kann nicht erstellt werden. %s"},
     {7, 9004, u"Quelldatei wird gelesen und analysiert..."},

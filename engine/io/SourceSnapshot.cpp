@@ -19,6 +19,8 @@ void CSourceSnapshot::CopyRange(uint64_t nOffset, uint64_t nLength, CFile& out) 
   CheckUnchanged();
   const size_t nChunk = static_cast<size_t>(std::min<uint64_t>(nLength, limits::kSourceCopyChunk));
   auto pBuffer = std::make_unique<uint8_t[]>(nChunk);
+  // A range may be copied while the scanner still reads the source on.
+  const uint64_t nPosition = m_source.GetPosition();
   m_source.Seek(static_cast<int64_t>(nOffset), CFile::begin);
   for (uint64_t nLeft = nLength; nLeft > 0;) {
     const size_t nAsked = static_cast<size_t>(std::min<uint64_t>(nLeft, nChunk));
@@ -29,6 +31,7 @@ void CSourceSnapshot::CopyRange(uint64_t nOffset, uint64_t nLength, CFile& out) 
     out.Write(pBuffer.get(), nRead);
     nLeft -= nRead;
   }
+  m_source.Seek(static_cast<int64_t>(nPosition), CFile::begin);
   CheckUnchanged();
 }
 

@@ -20,7 +20,7 @@ class CSourceSnapshot {
   // it did when the bytes were scanned. Throws CSourceChangedException when
   // the source's length or modification time is no longer the recorded one,
   // before and after copying, so that the output never mixes two states of
-  // the file.
+  // the file. The source's position is the same afterwards.
   void CopyRange(uint64_t nOffset, uint64_t nLength, CFile& out) const;
 
  private:

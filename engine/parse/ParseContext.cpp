@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "crypt/DocumentCrypt.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
@@ -38,12 +39,24 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
   // but still waited for the token after it was on the stack when the run
   // failed, and what was on the stack then is not part of the result.
   if (m_pFailure || !pOwned) return;
+  const bool bFromSource = m_scanner.ReadsSourceFile();
+  // Before anything looks at it: an object stream is decrypted before its
+  // members are read, and the members themselves are not encrypted.
+  if (m_pDecryption != nullptr && bFromSource && !Guard([&] {
+        m_pDecryption->DecryptFiled({header.nNum, header.nGen}, *pOwned);
+      }))
+    return;
   const CPDFStream* pStream = pOwned->AsStream();
   if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned)); }))
     return;
   // An object stream of the source file files its members right behind it;
   // the objects of a member's text are filed as they are.
-  if (pStream != nullptr && m_scanner.ReadsSourceFile()) Guard([&] { ExpandObjectStream(*pStream, m_file); });
+  if (pStream != nullptr && bFromSource) Guard([&] { ExpandObjectStream(*pStream, m_file); });
+}
+
+void CParseContext::KeepTrailer(CPDFDict* pDict) noexcept {
+  std::unique_ptr<CPDFDict> pOwned(pDict);
+  if (!m_pFailure && pOwned && m_scanner.ReadsSourceFile()) m_file.m_pTrailer = std::move(pOwned);
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {

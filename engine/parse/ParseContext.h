@@ -20,13 +20,17 @@
 
 namespace quillon {
 
+class CDocumentCrypt;
 class CPDFFile;
 class CScanner;
 class CStreamData;
 
 class CParseContext {
  public:
-  CParseContext(CScanner& scanner, CPDFFile& file) : m_scanner(scanner), m_file(file) {}
+  // pDecryption: decrypts each object filed from the source file; null when
+  // the source is read as it stands.
+  CParseContext(CScanner& scanner, CPDFFile& file, const CDocumentCrypt* pDecryption)
+      : m_scanner(scanner), m_file(file), m_pDecryption(pDecryption) {}
 
   // The scanner's next token; TOKEN_END from the first failure on.
   int NextToken(CTokenValue& value) noexcept;
@@ -38,8 +42,12 @@ class CParseContext {
   void ReturnToTopLevel() noexcept;
 
   // A complete indirect object, with or without "endobj": filed under its
-  // header's pair, unless the run has failed.
+  // header's pair, unless the run has failed; decrypted first with the key
+  // of that pair when the source is encrypted.
   void FileObject(CTokenPair header, CPDFObject* pObject) noexcept;
+  // A dictionary after "trailer" between objects of the source file: kept as
+  // the file's trailer candidate in place of an earlier one.
+  void KeepTrailer(CPDFDict* pDict) noexcept;
 
   // A string's bytes start empty, take each run and finally their delimiters.
   CPDFBasicObject* NewString() noexcept;
@@ -69,6 +77,7 @@ class CParseContext {
 
   CScanner& m_scanner;
   CPDFFile& m_file;
+  const CDocumentCrypt* const m_pDecryption;
   std::exception_ptr m_pFailure;
 };
 

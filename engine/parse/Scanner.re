@@ -230,6 +230,10 @@ int CScanner::Match(CTokenValue& value) {
       <INITIAL> "obj"              { value.pair = ToTokenPair(OBJ_UNNUMBERED); return TOKEN_OBJ; }
       <INITIAL> headerpair "obj"   { return MakeObjectHeader(value); }
       <INITIAL> "endobj"           { return TOKEN_ENDOBJ; }
+      // The dictionary after it may name the document's encryption. Inside
+      // an object the word is skipped whole, which equals skipping it byte
+      // by byte: no token starts inside it.
+      <INITIAL> "trailer"          { if (!m_bTopLevel) continue; return TOKEN_TRAILER; }
       <INITIAL> *                  { continue; }
 
       <INITIAL, COMMENT, LITSTR, HEXSTR, STREAMDATA> $ { return TOKEN_END; }

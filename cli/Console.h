@@ -6,19 +6,22 @@
 #include <string_view>
 
 #include "EngineCall.h"
+#include "Password.h"
 #include "Progress.h"
 
 namespace quillon::cli {
 
 class Console : public RepairObserver {
  public:
-  // quiet: errors only, no log lines and no bar.
-  explicit Console(bool quiet);
+  // quiet: errors only, no log lines and no bar. password answers the
+  // engine's questions for one; null answers none.
+  explicit Console(bool quiet, PasswordSource* password = nullptr);
 
   void OnProgress(int percent) override;
   void OnLog(const std::string& line) override;
   void OnError(const std::string& text) override;
   bool ShouldStop() override;
+  int32_t OnPasswordQuery(const RepairPasswordQuery& query) override;
 
   // A line of the program's own: Info follows --quiet, Error never does.
   void Info(std::string_view line);
@@ -29,6 +32,7 @@ class Console : public RepairObserver {
  private:
   bool m_quiet;
   ProgressBar m_bar;
+  PasswordSource* m_password;
 };
 
 }  // namespace quillon::cli

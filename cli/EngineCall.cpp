@@ -24,6 +24,8 @@ int32_t OnEngineMessage(int32_t code, const void* data, void* user) {
       break;
     case CB_QUERY_STOP:
       return state.observer.ShouldStop() ? 1 : 0;
+    case CB_QUERY_PASSWORD:
+      return state.observer.OnPasswordQuery(*static_cast<const RepairPasswordQuery*>(data));
     case CB_LOG:
       state.logSeen = true;
       state.observer.OnLog(Utf16ToUtf8(static_cast<const char16_t*>(data)));
@@ -49,6 +51,7 @@ RepairOutcome CallEngine(const RepairRequest& request, RepairObserver& observer)
   RepairOptionsStruct options{};
   options.langId = request.langId;
   options.versionIndex = request.versionIndex;
+  options.flags = request.flags;
 
   RepairArgs args{};
   args.sourcePath = request.source.c_str();

@@ -64,16 +64,18 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     }
     auto [name, value] = SplitOption(args[i]);
     const std::string quoted = "'" + std::string(name) + "'";
-    if (name == "-q" || name == "--quiet") {
+    if (name == "-q" || name == "--quiet" || name == "--decrypt") {
       if (value) parsed.error = "option " + quoted + " takes no value";
-      options.quiet = true;
+      (name == "--decrypt" ? options.decrypt : options.quiet) = true;
       continue;
     }
-    if (name != "-o" && name != "--output" && name != "--pdf-version") {
+    const bool password = name == "--password" || name == "--password-file";
+    if (name != "-o" && name != "--output" && name != "--pdf-version" && !password) {
       parsed.error = "unknown option '" + std::string(args[i]) + "'";
       continue;
     }
     if (!value && i + 1 < args.size()) value = args[++i];
+    if (TakePasswordOption(name, value, options.password, parsed.error)) continue;
     if (!value) {
       parsed.error = "option " + quoted + " needs a value";
     } else if (name != "--pdf-version") {
@@ -100,6 +102,7 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
 
 std::string HelpText() {
   return "Usage: quillon SOURCE [-o DEST] [--pdf-version 1.N] [--quiet]\n"
+         "               [--password=TEXT | --password-file=FILE] [--decrypt]\n"
          "Repair the damaged PDF file SOURCE and write the repaired document to DEST.\n"
          "\n"
          "  -o, --output DEST      where the repaired document goes; default: the source\n"
@@ -108,6 +111,13 @@ std::string HelpText() {
          "                         is replaced whole, and only by a complete repair.\n"
          "      --pdf-version 1.N  the PDF version written when SOURCE has no readable\n"
          "                         header, 1.0 to 1.7 (default 1.4)\n"
+         "      --password=TEXT    the password of an encrypted SOURCE, if the empty one\n"
+         "                         does not open it (user or owner password)\n"
+         "      --password-file=FILE  the password as the first line of FILE; - reads\n"
+         "                         it from standard input. Without either, the password\n"
+         "                         is asked at the terminal when SOURCE needs one.\n"
+         "      --decrypt          write the document of an encrypted SOURCE without its\n"
+         "                         encryption (by default it keeps the same protection)\n"
          "  -q, --quiet            print nothing but errors\n"
          "  -h, --help             show this help and exit\n"
          "  -V, --version          show the version and exit\n"

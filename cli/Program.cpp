@@ -10,10 +10,10 @@
 #include "EngineCall.h"
 #include "Language.h"
 #include "Options.h"
-#include "placement/Placement.h"
 #include "StopRequest.h"
 #include "TargetName.h"
 #include "Utf16.h"
+#include "placement/Placement.h"
 
 namespace quillon::cli {
 
@@ -29,7 +29,12 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 // Runs the engine and places its file; the engine's file is deleted on every
 // way out.
 int Repair(const Options& options, const std::string& destination, const RepairRequest& request) {
-  Console console(options.quiet);
+  PasswordSource password(options.password, options.source);
+  if (std::optional<std::string> error = password.Load()) {
+    Console(options.quiet).Error(*error);
+    return kExitUsage;
+  }
+  Console console(options.quiet, &password);
   InstallStopHandlers();
   RepairOutcome outcome = CallEngine(request, console);
   std::string placementError;
@@ -61,6 +66,8 @@ int Repair(const Options& options, const std::string& destination, const RepairR
 int Run(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   ParsedOptions parsed = ParseOptions(args);
+  // The options hold copies of their words now; argv's views are not used again.
+  HidePasswordArguments(argc, argv);
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const Options& options = parsed.options;
   if (options.action == Action::kShowHelp) {
@@ -83,7 +90,8 @@ int Run(int argc, char** argv) {
                       " is the source file itself; name another one with -o");
 
   return Repair(options, destination,
-                RepairRequest{*source16, *destination16, LanguageIdFromEnvironment(), options.versionIndex});
+                RepairRequest{*source16, *destination16, LanguageIdFromEnvironment(), options.versionIndex,
+                              options.decrypt ? REPAIR_FLAG_DECRYPT : 0u});
 }
 
 }  // namespace quillon::cli

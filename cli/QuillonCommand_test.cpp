@@ -174,5 +174,88 @@ TEST_F(QuillonCommand, CtrlCStopsTheRepairAndCleansUp) {
   EXPECT_EQ(ReadFile(m_docs / "large_fixed.pdf"), "the previous result");
 }
 
+// A document that only the user password "Kq7-sesame" or the owner
+// password "o" opens, written by qpdf.
+constexpr std::string_view kSecret = "Kq7-sesame";
+
+class QuillonEncrypted : public QuillonCommand {
+ protected:
+  void SetUpLocked() {
+    Sample("plain.pdf");
+    const ProcessResult r = RunProcess({"qpdf", "--encrypt", std::string(kSecret), "o", "256", "--",
+                                        (m_docs / "plain.pdf").string(), (m_docs / "locked.pdf").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  // What qpdf says of the encryption of a file in the documents folder.
+  std::string Encryption(const std::string& name) {
+    return RunProcess(
+               {"qpdf", "--show-encryption", "--password=" + std::string(kSecret), (m_docs / name).string()})
+        .out;
+  }
+};
+
+TEST_F(QuillonEncrypted, ThePasswordComesFromTheOptionAFileOrStandardInput) {
+  SetUpLocked();
+  WriteFile(m_docs / "password.txt", std::string(kSecret) + "\n");
+  const std::vector<std::vector<std::string>> ways{
+      {"--password=" + std::string(kSecret), "locked.pdf", "-o", "option.pdf"},
+      {"--password-file=password.txt", "locked.pdf", "-o", "file.pdf"},
+      {"sh", "-c", "printf '%s\\n' \"$1\" | \"$0\" --password-file=- locked.pdf -o input.pdf",
+       QUILLON_COMMAND, std::string(kSecret)},
+  };
+  for (const std::vector<std::string>& args : ways) {
+    SCOPED_TRACE(args.back());
+    const ProcessResult r = args[0] == "sh" ? RunProcess(args, Environment(), m_docs.path()) : Quillon(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ((r.out + r.err).find(kSecret), std::string::npos);
+  }
+  for (const char* name : {"option.pdf", "file.pdf", "input.pdf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(Encryption(name).find("R = 6"), std::string::npos) << Encryption(name);
+    EXPECT_EQ(QpdfCheck(m_docs / name, std::string(kSecret)).exitCode, 0);
+  }
+}
+
+TEST_F(QuillonEncrypted, DecryptWritesTheDocumentWithoutEncryption) {
+  SetUpLocked();
+  const ProcessResult r = Quillon({"--decrypt", "--password=" + std::string(kSecret), "-q", "locked.pdf"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(Encryption("locked_fixed.pdf").find("File is not encrypted"), std::string::npos);
+  EXPECT_EQ(PdfInfoPages(m_docs / "locked_fixed.pdf"), kSamplePages);
+}
+
+// Without a terminal to ask at, a missing or wrong password ends in a report,
+// and nothing is placed.
+TEST_F(QuillonEncrypted, AMissingOrWrongPasswordIsReported) {
+  SetUpLocked();
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"locked.pdf"}, {"--password=wrong", "locked.pdf"}}) {
+    SCOPED_TRACE(args.front());
+    const ProcessResult r = Quillon(args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("The document is encrypted and could not be decrypted"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("did not complete"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(m_docs / "locked_fixed.pdf"));
+  }
+  const ProcessResult missing = Quillon({"--password-file=missing.txt", "locked.pdf"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("cannot read the password file 'missing.txt'"), std::string::npos)
+      << missing.err;
+}
+
+// Other processes read a program's command line: the password is gone from
+// it by the time the repair runs.
+TEST_F(QuillonEncrypted, ThePasswordLeavesTheCommandLine) {
+  WriteFile(m_docs / "large.pdf", MakeLargeDocument(kLargeDocumentFillers));
+  Process quillon(Command({"--password=" + std::string(kSecret), "large.pdf"}), Environment(), m_docs.path());
+  ASSERT_TRUE(quillon.WaitForOutput(kReadingLog));
+  const std::string commandLine = ReadFile("/proc/" + std::to_string(quillon.Pid()) + "/cmdline");
+  quillon.Signal(SIGINT);
+  quillon.Finish();
+  EXPECT_NE(commandLine.find("large.pdf"), std::string::npos);
+  EXPECT_NE(commandLine.find("--password="), std::string::npos);
+  EXPECT_EQ(commandLine.find(kSecret), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quillon::testing

@@ -146,6 +146,21 @@ std::optional<CEncryptionSource> FindEncryption(CPDFFile& file) {
   return std::nullopt;
 }
 
+void DetachEncryption(const CEncryptionSource& found, CPDFFile& file, bool bDropDictionary) {
+  file.m_objects.ForEach([&](uint64_t, CPDFObjectArray& copies) {
+    for (size_t i = copies.GetCount(); i-- > 0;) {
+      CPDFObject* pCopy = copies.GetAt(i);
+      if (pCopy == nullptr) continue;
+      if (bDropDictionary && pCopy == found.pObject) {
+        copies.DeleteAt(i);
+      } else if (CPDFStream* pStream = pCopy->AsStream();
+                 pStream != nullptr && CrossReferenceStreamDict(*pStream)) {
+        pStream->m_pDict->m_entries.RemoveKey(names::kEncrypt);
+      }
+    }
+  });
+}
+
 CPDFObject* OutputEncryptionDict(const CEncryptionSource& found, CPDFFile& file) {
   if (found.pObject != nullptr || found.pDict == nullptr) return found.pObject;
   file.m_created.Append(CopyObject(*found.pDict));

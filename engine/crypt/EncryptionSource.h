@@ -34,6 +34,13 @@ struct CEncryptionSource {
 // Nothing when the document is not encrypted.
 std::optional<CEncryptionSource> FindEncryption(CPDFFile& file);
 
+// Takes "/Encrypt" out of every filed cross-reference stream, whose numbers
+// are those of the source: written into the output as objects nothing
+// refers to, they must not name an encryption when the output is read again.
+// With bDropDictionary the filed encryption dictionary goes as well, for an
+// output written without encryption.
+void DetachEncryption(const CEncryptionSource& found, CPDFFile& file, bool bDropDictionary);
+
 // The indirect object that the output names with "/Encrypt": the filed one,
 // or a copy of a dictionary that stood directly in the trailer or the
 // cross-reference stream, appended to file.m_created. Null without one.

@@ -1,6 +1,7 @@
 #include "driver/SourceProtection.h"
 
 #include "crypt/EncryptionSource.h"
+#include "crypt/PdfString.h"
 #include "crypt/StandardSecurity.h"
 #include "crypt/Unlock.h"
 #include "io/Messages.h"
@@ -9,6 +10,21 @@
 #include "parse/ParsePDF.h"
 
 namespace quillon {
+
+namespace {
+
+// An encrypted document needs an "/ID". When damage took the source's (the
+// key of revisions 5 and 6 does not depend on it), the output gets a new
+// one: twice the same 16 random bytes, as for a document never changed.
+std::vector<std::vector<uint8_t>> NewFileId() {
+  CBytes bytes(16);
+  SystemIvSource().Fill(bytes);
+  CPDFBasicObject string(PDF_STRING, "()");
+  SetStringBytes(string, bytes);
+  return {string.m_data, string.m_data};
+}
+
+}  // namespace
 
 CSourceProtection::CSourceProtection() = default;
 CSourceProtection::~CSourceProtection() = default;
@@ -33,13 +49,15 @@ void CSourceProtection::Open(CFileEx& source, CPDFFile& file, const CRepairChann
 }
 
 const COutputProtection* CSourceProtection::ForOutput(CPDFFile& file, bool bDecrypt) {
-  if (m_pCrypt == nullptr || bDecrypt) return nullptr;
+  if (m_pCrypt == nullptr) return nullptr;
   // The second reading filed the dictionary and the identifier again, just as
   // the first did.
   const std::optional<CEncryptionSource> found = FindEncryption(file);
-  CPDFObject* pDict = found ? OutputEncryptionDict(*found, file) : nullptr;
+  if (!found) return nullptr;
+  DetachEncryption(*found, file, bDecrypt);
+  CPDFObject* pDict = bDecrypt ? nullptr : OutputEncryptionDict(*found, file);
   if (pDict == nullptr) return nullptr;
-  m_output.emplace(COutputProtection{*m_pCrypt, pDict, found->fileId});
+  m_output.emplace(COutputProtection{*m_pCrypt, pDict, found->fileId.empty() ? NewFileId() : found->fileId});
   return &*m_output;
 }
 

@@ -9,11 +9,10 @@
 #include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
+#include "model/PDFObject.h"
 #include "model/TextHashMap.h"
 
 namespace quillon {
-
-class CPDFDict;
 
 // A non-owning list of copies arrays that belong to the object map.
 class CPDFObjectTypeArray : public std::vector<CPDFObjectArray*> {};

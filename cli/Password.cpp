@@ -1,0 +1,152 @@
+#include "Password.h"
+
+#include <string.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "StopRequest.h"
+
+namespace quillon::cli {
+
+namespace {
+
+constexpr std::string_view kPasswordOption = "--password";
+constexpr std::string_view kPasswordFileOption = "--password-file";
+
+void Wipe(std::string& text) {
+  explicit_bzero(text.data(), text.size());
+  text.clear();
+}
+
+// The first line, without its line end.
+std::string FirstLine(std::string text) {
+  const size_t end = text.find_first_of("\r\n");
+  if (end != std::string::npos) {
+    explicit_bzero(text.data() + end, text.size() - end);
+    text.resize(end);
+  }
+  return text;
+}
+
+// Reads a line from standard input with the terminal's echo off; nothing when
+// the input ends or a stop was asked for first.
+std::optional<std::string> ReadHidden() {
+  termios saved{};
+  const bool terminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
+    termios hidden = saved;
+    hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+  }
+  std::string line;
+  bool ended = false;
+  for (char c = 0;;) {
+    const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+    if (got < 0 && errno == EINTR && !StopRequested()) continue;
+    if (got <= 0 || c == '\n') {
+      ended = got <= 0;
+      break;
+    }
+    line += c;
+  }
+  if (terminal) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  std::fputs("\n", stderr);
+  if (ended || StopRequested()) {
+    Wipe(line);
+    return std::nullopt;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+int32_t Deliver(std::string_view password, const RepairPasswordQuery& query) {
+  if (password.empty() || password.size() > query.capacity) return 0;
+  std::copy(password.begin(), password.end(), query.buffer);
+  return static_cast<int32_t>(password.size());
+}
+
+}  // namespace
+
+bool TakePasswordOption(std::string_view name, std::optional<std::string_view> value, PasswordOption& option,
+                        std::string& error) {
+  if (name != kPasswordOption && name != kPasswordFileOption) return false;
+  if (!value) {
+    error = "option '" + std::string(name) + "' needs a value";
+  } else if (name == kPasswordFileOption && value->empty()) {
+    error = "the file given with '" + std::string(name) + "' is empty";
+  } else {
+    option.kind = name == kPasswordOption ? PasswordOption::Kind::kText : PasswordOption::Kind::kFile;
+    option.value = *value;
+  }
+  return true;
+}
+
+void HidePasswordArguments(int argc, char** argv) {
+  const std::string prefix = std::string(kPasswordOption) + "=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg.starts_with(prefix)) {
+      explicit_bzero(argv[i] + prefix.size(), arg.size() - prefix.size());
+    } else if (arg == kPasswordOption && i + 1 < argc) {
+      explicit_bzero(argv[i + 1], std::string_view(argv[i + 1]).size());
+      ++i;
+    }
+  }
+}
+
+PasswordSource::PasswordSource(PasswordOption option, std::string sourceName)
+    : m_option(std::move(option)), m_sourceName(std::move(sourceName)) {
+  if (m_option.kind == PasswordOption::Kind::kText) m_given = m_option.value;
+}
+
+PasswordSource::~PasswordSource() {
+  Wipe(m_given);
+  if (m_option.kind == PasswordOption::Kind::kText) Wipe(m_option.value);
+}
+
+std::optional<std::string> PasswordSource::Load() {
+  if (m_option.kind != PasswordOption::Kind::kFile) return std::nullopt;
+  std::string text;
+  if (m_option.value == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+  } else {
+    std::ifstream file(m_option.value, std::ios::binary);
+    if (!file) return "cannot read the password file '" + m_option.value + "'";
+    text.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  m_given = FirstLine(std::move(text));
+  return std::nullopt;
+}
+
+int32_t PasswordSource::Answer(const RepairPasswordQuery& query) {
+  if (!m_givenTried && m_option.kind != PasswordOption::Kind::kNone) {
+    m_givenTried = true;
+    return Deliver(m_given, query);
+  }
+  // Standard input that carried the password file is not a terminal to ask.
+  if (m_option.kind == PasswordOption::Kind::kFile && m_option.value == "-") return 0;
+  if (!::isatty(STDIN_FILENO)) return 0;
+  std::optional<std::string> typed = Prompt(query.attempt);
+  if (!typed) return 0;
+  const int32_t length = Deliver(*typed, query);
+  Wipe(*typed);
+  return length;
+}
+
+std::optional<std::string> PasswordSource::Prompt(uint32_t attempt) {
+  if (attempt > 1 || m_givenTried)
+    std::fprintf(stderr, "The password does not open '%s'.\n", m_sourceName.c_str());
+  std::fprintf(stderr, "Password for '%s': ", m_sourceName.c_str());
+  std::fflush(stderr);
+  return ReadHidden();
+}
+
+}  // namespace quillon::cli

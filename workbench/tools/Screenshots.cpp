@@ -1,4 +1,5 @@
-// Renders every main panel, the result dialog and the log's save dialog to
+// Renders every main panel, the result dialog, the password dialog and the
+// log's save dialog to
 // PNG files, for the documentation: screenshots DIR. The Repair and Batch
 // Repair panels show real runs of the engine on documents written here.
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "framework/LogDlg.h"
 #include "framework/UlvoMsgService.h"
 #include "product/MainFrm.h"
+#include "product/PasswordForm.h"
 #include "testsupport/SampleDocuments.h"
 
 namespace {
@@ -74,6 +76,13 @@ int main(int argc, char* argv[]) {
   form.btnRepairClick();
   catcher.stop();
   shoot(1, QStringLiteral("repair.png"));
+
+  // As after a password that did not open the file.
+  quillon::TPasswordForm password(&form, QStringLiteral("annual-report-2025.pdf"), true);
+  password.show();
+  QApplication::processEvents();
+  password.grab().save(dir + QStringLiteral("/password-dialog.png"));
+  password.hide();
 
   const QString downloads = work.filePath(QStringLiteral("Downloads"));
   QDir().mkpath(downloads);

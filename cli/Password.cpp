@@ -35,9 +35,10 @@ std::string FirstLine(std::string text) {
   return text;
 }
 
-// Reads a line from standard input with the terminal's echo off; nothing when
-// the input ends or a stop was asked for first.
-std::optional<std::string> ReadHidden() {
+// Shows the prompt and reads a line from standard input with the terminal's
+// echo off - off before the prompt appears, so that nothing typed after it
+// is shown; nothing when the input ends or a stop was asked for first.
+std::optional<std::string> ReadHidden(const std::string& prompt) {
   termios saved{};
   const bool terminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
   if (terminal) {
@@ -45,6 +46,8 @@ std::optional<std::string> ReadHidden() {
     hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
   }
+  std::fputs(prompt.c_str(), stderr);
+  std::fflush(stderr);
   std::string line;
   bool ended = false;
   for (char c = 0;;) {
@@ -56,7 +59,7 @@ std::optional<std::string> ReadHidden() {
     }
     line += c;
   }
-  if (terminal) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  if (terminal) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   std::fputs("\n", stderr);
   if (ended || StopRequested()) {
     Wipe(line);
@@ -144,9 +147,7 @@ int32_t PasswordSource::Answer(const RepairPasswordQuery& query) {
 std::optional<std::string> PasswordSource::Prompt(uint32_t attempt) {
   if (attempt > 1 || m_givenTried)
     std::fprintf(stderr, "The password does not open '%s'.\n", m_sourceName.c_str());
-  std::fprintf(stderr, "Password for '%s': ", m_sourceName.c_str());
-  std::fflush(stderr);
-  return ReadHidden();
+  return ReadHidden("Password for '" + m_sourceName + "': ");
 }
 
 }  // namespace quillon::cli

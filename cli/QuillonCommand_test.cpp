@@ -1,6 +1,10 @@
 // The quillon program as a user runs it: exit status, where the repaired
 // document lands, what is refused, and that the engine's file never stays.
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -241,6 +245,58 @@ TEST_F(QuillonEncrypted, AMissingOrWrongPasswordIsReported) {
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("cannot read the password file 'missing.txt'"), std::string::npos)
       << missing.err;
+}
+
+// What a terminal showed while quillon ran with it as standard input, output
+// and error, the first password prompt answered with typed.
+struct TerminalRun {
+  std::string screen;
+  int exitCode = -1;
+};
+
+TerminalRun RunAtTerminal(const std::vector<std::string>& args, const fs::path& folder,
+                          const std::vector<std::string>& environment, const std::string& typed) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  TerminalRun run;
+  bool answered = false;
+  for (;;) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (::poll(&ready, 1, 30000) <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the program has ended
+    run.screen.append(buffer, static_cast<size_t>(got));
+    if (!answered && run.screen.find("Password for") != std::string::npos) {
+      const std::string line = typed + "\n";
+      answered = ::write(terminal, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    }
+  }
+  ::close(terminal);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// On a terminal the password is asked for, and what is typed is not shown.
+TEST_F(QuillonEncrypted, ATerminalIsAskedWithoutEcho) {
+  SetUpLocked();
+  const TerminalRun run =
+      RunAtTerminal(Command({"locked.pdf"}), m_docs.path(), Environment(), std::string(kSecret));
+  EXPECT_EQ(run.exitCode, 0) << run.screen;
+  EXPECT_NE(run.screen.find("Password for 'locked.pdf': "), std::string::npos) << run.screen;
+  EXPECT_EQ(run.screen.find(kSecret), std::string::npos) << run.screen;
+  EXPECT_NE(Encryption("locked_fixed.pdf").find("R = 6"), std::string::npos);
 }
 
 // Other processes read a program's command line: the password is gone from

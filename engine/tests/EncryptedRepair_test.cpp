@@ -32,6 +32,7 @@ const Method kMethods[] = {
     {"Aes128", {"128", "--use-aes=y"}, 4},
     {"Aes128ClearMetadata", {"128", "--use-aes=y", "--cleartext-metadata"}, 4},
     {"Aes256", {"256"}, 6},
+    {"Aes256Revision5", {"256", "--force-R5"}, 5},
 };
 
 enum class Layout { kObjectStreams, kClassic, kLinearized };

@@ -1,7 +1,6 @@
 #include "crypt/StandardSecurity.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "crypt/DictValues.h"
 #include "model/PDFObject.h"
@@ -27,10 +26,14 @@ constexpr size_t kHashLength = 32;
 constexpr size_t kSaltLength = 8;
 constexpr size_t kAesEntryLength = kHashLength + 2 * kSaltLength;
 constexpr size_t kMaxUtf8Password = 127;
-// Revision 6 hashes at least this many rounds.
+// Revision 6 hashes at least this many rounds, each over this many copies
+// of the password, the last hash and the user entry.
 constexpr int kMinHashRounds = 64;
+constexpr size_t kHashRoundCopies = 64;
 constexpr int kHashRoundMargin = 32;
 constexpr uint32_t kKeyLength40 = 5, kKeyLength128 = 16, kKeyLength256 = 32;
+// "/Length" of RC4 keys, in bits: 40 to 128 in steps of 8.
+constexpr int64_t kMinKeyBits = 40, kMaxKeyBits = 128, kBitsPerByte = 8;
 
 std::optional<CryptMethod> MethodOfFilter(const CPDFDict& filter) {
   const CPDFObject* pMethod = Resolved(filter.GetObjectFor(names::kCFM));
@@ -56,7 +59,6 @@ std::optional<CryptMethod> MethodNamed(const CPDFDict& dict, std::string_view ke
 // Version 4 and 5 name their methods in crypt filters.
 bool ReadCryptFilters(const CPDFDict& dict, CStandardSecurity& security) {
   security.filters.emplace(names::kIdentity, CryptMethod::kNone);
-  bool bKnown = true;
   if (const CPDFDict* pFilters = ResolvedDict(dict.GetObjectFor(names::kCF))) {
     pFilters->m_entries.ForEach([&](std::string_view name, const CPDFObject* pFilter) {
       const CPDFDict* pFilterDict = ResolvedDict(pFilter);
@@ -67,10 +69,9 @@ bool ReadCryptFilters(const CPDFDict& dict, CStandardSecurity& security) {
   }
   const std::optional<CryptMethod> strings = MethodNamed(dict, names::kStrF, security);
   const std::optional<CryptMethod> streams = MethodNamed(dict, names::kStmF, security);
-  if (!strings || !streams) bKnown = false;
   security.strings = strings.value_or(CryptMethod::kNone);
   security.streams = streams.value_or(CryptMethod::kNone);
-  return bKnown;
+  return strings && streams;
 }
 
 size_t KeyLength(const CPDFDict& dict, const CStandardSecurity& security) {
@@ -79,8 +80,8 @@ size_t KeyLength(const CPDFDict& dict, const CStandardSecurity& security) {
   if (security.strings == CryptMethod::kAesV2 || security.streams == CryptMethod::kAesV2)
     return kKeyLength128;
   const std::optional<int64_t> nBits = ReadInteger(dict.GetObjectFor(names::kLength));
-  const bool bValid = nBits && *nBits >= 40 && *nBits <= 128 && *nBits % 8 == 0;
-  if (bValid) return static_cast<size_t>(*nBits / 8);
+  const bool bValid = nBits && *nBits >= kMinKeyBits && *nBits <= kMaxKeyBits && *nBits % kBitsPerByte == 0;
+  if (bValid) return static_cast<size_t>(*nBits / kBitsPerByte);
   return security.nVersion == 4 ? kKeyLength128 : kKeyLength40;
 }
 
@@ -158,8 +159,8 @@ CBytes HashR6(const CStandardSecurity& security, CByteSpan password, CByteSpan s
   if (security.nRevision == 5) return key;
   for (int nRound = 0;;) {
     CBytes round;
-    round.reserve(64 * (password.size() + key.size() + userEntry.size()));
-    for (int i = 0; i < 64; ++i) {
+    round.reserve(kHashRoundCopies * (password.size() + key.size() + userEntry.size()));
+    for (size_t i = 0; i < kHashRoundCopies; ++i) {
       round.insert(round.end(), password.begin(), password.end());
       round.insert(round.end(), key.begin(), key.end());
       round.insert(round.end(), userEntry.begin(), userEntry.end());

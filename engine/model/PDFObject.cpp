@@ -147,6 +147,11 @@ void CPDFDict::SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue
   m_entries.SetAt(key, std::move(pValue));
 }
 
+bool CPDFDict::RemoveEntry(std::string_view key) {
+  if (key == names::kType) m_bTypeValueKnown = false;
+  return m_entries.RemoveKey(key);
+}
+
 const CPDFBasicObject* CPDFDict::GetTypeValue() const {
   if (!m_bTypeValueKnown) {
     const CPDFObject* pValue = GetObjectFor(names::kType);

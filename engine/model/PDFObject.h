@@ -157,6 +157,8 @@ class CPDFDict : public CPDFObject {
   const CPDFInteger* GetIntegerFor(std::string_view key) const;
   // Replaces the entry, deleting the old value.
   void SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue);
+  // Removes the entry and deletes its value; false when it was absent.
+  bool RemoveEntry(std::string_view key);
   // Creates the value in place of the key's old one and returns it.
   template <class T, class... Args>
   T* SetNewFor(std::string_view key, Args&&... args) {
@@ -171,8 +173,15 @@ class CPDFDict : public CPDFObject {
   // The "/Type" value when it is a name, else null.
   const CPDFBasicObject* GetTypeValue() const;
 
-  // The entries, in their order; they change only through SetEntry.
+  // The entries, in their order; they change only through SetEntry and
+  // RemoveEntry.
   const CPDFObjectDict& GetEntries() const { return m_entries; }
+  // Calls f(CPDFObject* value) for every value in order, to change the values
+  // in place; the entries stay.
+  template <class F>
+  void ForEachValue(F&& f) {
+    m_entries.ForEachValue(std::forward<F>(f));
+  }
 
  private:
   CPDFObjectDict m_entries;

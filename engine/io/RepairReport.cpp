@@ -102,7 +102,8 @@ CRepairReport::CVerdict CRepairReport::GetVerdict() const {
   const bool bUndamaged = unreadableSectors.GetCount() == 0 && skipped.GetCount() == 0 &&
                           unresolvedReferences.GetCount() == 0 && bCatalogFound && bPageTreeFound &&
                           nPagesReattached == 0 && nObjectStreamsDamaged == 0 &&
-                          nStreamLengthsCorrected == 0 && nLineEndConversionsUndone == 0;
+                          nStreamLengthsCorrected == 0 && nLineEndConversionsUndone == 0 &&
+                          nFontsSubstituted == 0 && nPageEntriesRemoved == 0;
   return bUndamaged ? CVerdict::kIntact : CVerdict::kRepaired;
 }
 
@@ -175,6 +176,8 @@ std::string CRepairReport::ToJson() const {
       CJsonObject corrections(root.Key("corrections"));
       corrections.Number("streamLengths", nStreamLengthsCorrected);
       corrections.Number("lineEndConversions", nLineEndConversionsUndone);
+      corrections.Number("fontsSubstituted", nFontsSubstituted);
+      corrections.Number("pageEntries", nPageEntriesRemoved);
     }
     {
       CJsonObject crypt(root.Key("decryption"));

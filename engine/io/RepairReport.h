@@ -118,6 +118,8 @@ class CRepairReport {
 
   uint64_t nStreamLengthsCorrected = 0;
   uint64_t nLineEndConversionsUndone = 0;
+  uint64_t nFontsSubstituted = 0;    // lost fonts replaced by the substitute
+  uint64_t nPageEntriesRemoved = 0;  // page entries that viewers would refuse, removed or replaced
 
   CReportDecryption decryption;
 };

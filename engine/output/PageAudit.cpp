@@ -1,23 +1,13 @@
 #include "output/PageAudit.h"
 
-#include <unordered_set>
-#include <vector>
-
 #include "io/RepairReport.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
-#include "output/PageNodes.h"
+#include "output/PageWalk.h"
 
 namespace quillon {
 
 namespace {
-
-// What a value designates: a reference's target, else the value itself.
-const CPDFObject* Designated(const CPDFObject* pValue) {
-  if (pValue == nullptr) return nullptr;
-  const CPDFIndirectRef* pRef = pValue->AsReference();
-  return pRef != nullptr ? pRef->Resolve() : pValue;
-}
 
 bool ContentResolves(const CPDFDict& page) {
   const CPDFObject* pContents = page.GetObjectFor(names::kContents);
@@ -50,42 +40,18 @@ bool FontsResolve(const CPDFObject* pResources) {
   return bAll;
 }
 
-// A pages node on the walk's own stack, with the resources its pages
-// inherit.
-struct CPendingNode {
-  const CPDFArray* pKids;
-  size_t nNextKid;
-  const CPDFObject* pResources;
-};
-
 }  // namespace
 
-void AuditPages(const CPDFDict& root, CRepairReport& report) {
-  std::unordered_set<const CPDFObject*> visited{&root};
-  std::vector<CPendingNode> pending{{FindKids(root), 0, root.GetObjectFor(names::kResources)}};
-  while (!pending.empty()) {
-    CPendingNode& top = pending.back();
-    if (top.pKids == nullptr || top.nNextKid >= top.pKids->m_elements.GetCount()) {
-      pending.pop_back();
-      continue;
-    }
-    CPDFObject* pKid = ResolveElement(top.pKids->m_elements.GetAt(top.nNextKid++));
-    if (pKid == nullptr || !visited.insert(pKid).second) continue;
-    const CPDFDict* pNode = pKid->AsDict();
-    if (IsPagesNode(pKid)) {
-      const CPDFObject* pResources = pNode->GetObjectFor(names::kResources);
-      pending.push_back({FindKids(*pNode), 0, pResources != nullptr ? pResources : top.pResources});
-      continue;  // top is invalid from here on
-    }
-    if (!IsPageNode(pKid)) continue;
+void AuditPages(CPDFDict& root, CRepairReport& report) {
+  ForEachPage(root, [&report](CPDFDict& page, const CInherited& inherited) {
     ++report.nPages;
-    const CPDFObject* pOwn = pNode->GetObjectFor(names::kResources);
-    const bool bContent = ContentResolves(*pNode);
-    const bool bFonts = FontsResolve(pOwn != nullptr ? pOwn : top.pResources);
+    const CPDFObject* pOwn = page.GetObjectFor(names::kResources);
+    const bool bContent = ContentResolves(page);
+    const bool bFonts = FontsResolve(pOwn != nullptr ? pOwn : inherited.pResources);
     if (!bContent) ++report.nPagesWithoutContent;
     if (!bFonts) ++report.nPagesWithoutFonts;
     if (!bContent || !bFonts) report.damagedPages.Add({report.nPages, bContent, bFonts});
-  }
+  });
 }
 
 }  // namespace quillon

@@ -12,6 +12,6 @@ class CRepairReport;
 // streams; its fonts are missing when its resources (its own, or the
 // nearest ancestor's) do not resolve to a dictionary, or a value of their
 // "/Font" dictionary does not resolve to one.
-void AuditPages(const CPDFDict& root, CRepairReport& report);
+void AuditPages(CPDFDict& root, CRepairReport& report);
 
 }  // namespace quillon

@@ -125,7 +125,8 @@ CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
   CPDFDict* pRoot = AsPagesNode(pCatalog != nullptr ? ResolvePagesRoot(*pCatalog) : nullptr);
   report.bPageTreeFound = pRoot != nullptr;
   if (pRoot != nullptr) {
-    if (const CPDFInteger* pCount = pRoot->GetIntegerFor(names::kCount)) report.nPagesPromised = pCount->m_nValue;
+    if (const CPDFInteger* pCount = pRoot->GetIntegerFor(names::kCount))
+      report.nPagesPromised = pCount->m_nValue;
   }
   // A root that is not a pages node could not hold the orphans; what it names
   // is then just another candidate.

@@ -175,14 +175,19 @@ array:
 
 /* A value that does not parse is skipped up to the next key or ">>", so that
    the entries before and after it stay: the tokens up to there are dropped
-   one by one. A header, "endobj" or the end of the input ends the object
-   instead, and the error goes on to the level around the dictionary, up to
-   the dropping of the whole object (YYERROR leaves $1 to this action). */
+   one by one (yyclearin forgets a token without freeing its value, so the
+   action frees it first). A header, "endobj" or the end of the input ends
+   the object instead, and the error goes on to the level around the
+   dictionary, up to the dropping of the whole object (YYERROR leaves $1 to
+   this action). */
 dict_objects:
   %empty                               { $$ = context.NewDict(); }
 | dict_objects TOKEN_NAME object       { $$ = context.SetEntry($1, $2, $3); }
 | dict_objects error                   { if (EndsObject(yychar)) { delete $1; YYERROR; }
-                                         if (!ContinuesDict(yychar)) yyclearin;
+                                         if (!ContinuesDict(yychar)) {
+                                           yydestruct("Dropping", YYTRANSLATE(yychar), &yylval, context);
+                                           yyclearin;
+                                         }
                                          yyerrok; $$ = $1; }
 ;
 

@@ -111,6 +111,10 @@ class CScanner {
   int MatchHexRun(CTokenValue& value);
   // Leaves an unterminated string at an object boundary.
   void AbandonString();
+  // At a line end inside a string: kSkipped when an object header follows
+  // and the string was left, kNeedMore when that cannot be told yet, 0 when
+  // the line end belongs to the string.
+  int StopAtLineEnd(const uint8_t* p, const uint8_t* pLimit, bool bAtEnd);
   static constexpr int kSkipped = -1;
   static constexpr int kNeedMore = -2;
 

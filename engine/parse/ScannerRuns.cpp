@@ -195,7 +195,10 @@ int CScanner::MatchLiteralRun(CTokenValue& value) {
   }
   if (pEnd != p) return MakeRun(value, TOKEN_LITSTR_BYTES, pEnd);
   if (pRunEnd != p || p == pLimit) return bAtEnd ? 0 : kNeedMore;
-  if (!IsLineEnd(*p)) return 0;
+  return IsLineEnd(*p) ? StopAtLineEnd(p, pLimit, bAtEnd) : 0;
+}
+
+int CScanner::StopAtLineEnd(const uint8_t* p, const uint8_t* pLimit, bool bAtEnd) {
   switch (BoundaryAtLineEnd(p, pLimit, bAtEnd)) {
     case CAnswer::kYes:
       AbandonString();
@@ -214,15 +217,7 @@ int CScanner::MatchHexRun(CTokenValue& value) {
   uint8_t* pEnd = RunEnd(p, pLimit, kHexRun);
   if (pEnd != p) return MakeRun(value, TOKEN_HEXSTR_BYTES, pEnd);
   if (p == pLimit || !IsLineEnd(*p)) return 0;
-  switch (BoundaryAtLineEnd(p, pLimit, m_input.AtEnd())) {
-    case CAnswer::kYes:
-      AbandonString();
-      return kSkipped;
-    case CAnswer::kMore:
-      return kNeedMore;
-    case CAnswer::kNo:
-      break;
-  }
+  if (const int nStop = StopAtLineEnd(p, pLimit, m_input.AtEnd()); nStop != 0) return nStop;
   // The line end is white space of the string.
   return MakeRun(value, TOKEN_HEXSTR_BYTES, p + 1);
 }

@@ -51,9 +51,8 @@ TEST_F(RepairEndToEnd, TheUndamagedSampleIsValid) {
 }
 
 // A repaired document must pass qpdf without warnings: the engine writes a
-// fresh cross-reference table and trailer, and every stream it keeps was
-// read up to its "endstream". The one exception is damage that leaves an
-// object of the wrong kind where a page expects its contents.
+// fresh cross-reference table and trailer, every stream with its true
+// length, and no page entry that names an object of the wrong kind.
 TEST_F(RepairEndToEnd, DamagedSamplesComeOutValid) {
   for (const Damage& damage : DamagedSamples()) {
     SCOPED_TRACE(damage.name);
@@ -61,7 +60,7 @@ TEST_F(RepairEndToEnd, DamagedSamplesComeOutValid) {
     EXPECT_EQ(Repair(damage.bytes, r), 1);
     EXPECT_TRUE(r.Texts(CB_ERROR).empty()) << r.Texts(CB_ERROR).at(0);
     QpdfVerdict verdict = QpdfCheck(output);
-    EXPECT_EQ(verdict.exitCode, damage.qpdfWarns ? 3 : 0) << verdict.report;
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
     EXPECT_EQ(PdfInfoPages(output), damage.expectedPages);
     const std::string written = ReadFile(output);
     int contents = 0;

@@ -83,9 +83,8 @@ TEST_F(RepairReport, VerdictsOfDamage) {
   m_recorder = Recorder();
   const std::string lost = Report(dangling);
   EXPECT_NE(lost.find("{\"page\":2,\"content\":false,\"fonts\":true}"), std::string::npos) << lost;
-  EXPECT_NE(lost.find("\"unresolvedReferences\":{\"count\":1,\"items\":[{\"object\":8,\"generation\":0}]}"),
-            std::string::npos)
-      << lost;
+  // The dangling "/Contents" is removed, so that viewers keep the page.
+  EXPECT_EQ(Field(lost, "pageEntries"), "1") << lost;
 }
 
 TEST_F(RepairReport, JunkBetweenObjectsIsARegionWithItsOffsets) {
@@ -146,6 +145,8 @@ TEST_F(RepairReport, TheKeysAreTheDocumentedOnes) {
                                             "corrections",
                                             "streamLengths",
                                             "lineEndConversions",
+                                            "fontsSubstituted",
+                                            "pageEntries",
                                             "decryption",
                                             "encrypted",
                                             "decrypted",

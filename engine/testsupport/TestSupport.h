@@ -69,7 +69,7 @@ struct Message {
 // value from the stopAfterQueries-th query on (never when negative), and the
 // password questions with the passwords in turn, then with none.
 struct Recorder {
-  std::vector<Message> messages;  // every message but CB_REPORT
+  std::vector<Message> messages;      // every message but CB_REPORT
   std::vector<std::string> reports;   // the CB_REPORT texts
   std::vector<size_t> reportsBefore;  // how many messages came before each report
   int stopAfterQueries = -1;

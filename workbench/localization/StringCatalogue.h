@@ -212,7 +212,7 @@
   X(Framework, AutoUpdate, SDownloadSuccessfully,                                                            \
     "Download completed successfully. Would you like to install the latest version now?")                    \
   X(Framework, AutoUpdate, SDownloadFailed, "Error: Download failed!")                                       \
-  X(Framework, AutoUpdate, SLaunchEXEError, "Error: Cannot launch the installer!")                            \
+  X(Framework, AutoUpdate, SLaunchEXEError, "Error: Cannot launch the installer!")                           \
   X(Product, PasswordForm, SPasswordFormTitle, "Password Required")                                          \
   X(Product, PasswordForm, SPasswordPrompt, "The file '%s' is encrypted. Enter its password to repair it:")  \
   X(Product, PasswordForm, SPasswordLabel, "&Password:")                                                     \

@@ -1,7 +1,7 @@
 // Renders the main window's panels, the result dialog, the password dialog,
-// the search window and the new-version window in the given languages, read from the language
-// files beside the program, so that long or right-to-left translations can
-// be looked at:
+// the search window and the new-version window in the given languages, read
+// from the language files beside the program, so that long or right-to-left
+// translations can be looked at:
 //   lang_screenshots DIR CODE...   writes DIR/<code>-<window or panel>.png
 #include <QApplication>
 #include <QComboBox>

@@ -260,6 +260,37 @@ TEST_F(EncryptedRepair, TheReportTellsWhatWasDecrypted) {
   }
 }
 
+// A text-mode transfer turned every LF into CR LF, inside the encrypted data
+// too: the conversion is undone before the data is decrypted. qpdf's fixed
+// identifier and initialisation vectors make the encrypted bytes the same on
+// every run.
+TEST_F(EncryptedRepair, ALineEndConversionIsUndoneBeforeDecrypting) {
+  for (const Method& method : {kMethods[1], kMethods[2]}) {
+    SCOPED_TRACE(method.name);
+    const fs::path encrypted = m_sources / "fixed.pdf";
+    std::vector<std::string> argv{"qpdf",
+                                  "--allow-weak-crypto",
+                                  "--static-id",
+                                  "--static-aes-iv",
+                                  "--object-streams=disable",
+                                  "--compress-streams=n",
+                                  "--encrypt",
+                                  "",
+                                  kOwner};
+    argv.insert(argv.end(), method.qpdfArgs.begin(), method.qpdfArgs.end());
+    argv.insert(argv.end(), {"--", (m_sources / "plain.pdf").string(), encrypted.string()});
+    const ProcessResult r = RunProcess(argv);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string converted = std::regex_replace(ReadFile(encrypted), std::regex("\n"), "\r\n");
+    Recorder recorder;
+    const fs::path repaired = Repair(WriteSource(converted), recorder);
+    EXPECT_EQ(m_result, 1);
+    ASSERT_EQ(recorder.reports.size(), 1u);
+    EXPECT_EQ(recorder.reports[0].find("\"lineEndConversions\":0"), std::string::npos) << recorder.reports[0];
+    ExpectPagesInOrder(DecryptedTexts(repaired, ""));
+  }
+}
+
 std::string Without(const std::string& bytes, const std::regex& part) {
   return std::regex_replace(bytes, part, "");
 }

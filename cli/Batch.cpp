@@ -28,9 +28,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // The engine's messages in a batch: only the errors are kept, for the line
-// of a file that failed.
+// of a file that failed. The engine's password questions get the password
+// given, and no other.
 class ErrorCollector : public RepairObserver {
  public:
+  explicit ErrorCollector(PasswordSource& password) : m_password(password) {}
   void OnProgress(int) override {}
   void OnLog(const std::string&) override {}
   void OnError(const std::string& text) override {
@@ -38,10 +40,12 @@ class ErrorCollector : public RepairObserver {
     m_errors += ' ';
   }
   bool ShouldStop() override { return StopRequested(); }
+  int32_t OnPasswordQuery(const RepairPasswordQuery& query) override { return m_password.Answer(query); }
   // The errors on one line, empty when there were none.
   std::string Errors() const { return m_errors.substr(0, m_errors.find_last_not_of(' ') + 1); }
 
  private:
+  PasswordSource& m_password;
   std::string m_errors;
 };
 
@@ -81,10 +85,11 @@ struct Job {
 class Batch {
  public:
   Batch(const Options& options, const std::vector<std::string>& sources,
-        std::vector<std::string> destinations)
+        std::vector<std::string> destinations, PasswordSource& password)
       : m_options(options),
         m_sources(sources),
         m_destinations(std::move(destinations)),
+        m_password(password),
         m_console(options.quiet, stdout),
         m_langId(LanguageIdFromEnvironment()) {}
 
@@ -100,6 +105,7 @@ class Batch {
   const Options& m_options;
   const std::vector<std::string>& m_sources;
   std::vector<std::string> m_destinations;
+  PasswordSource& m_password;  // copied into each repair's process
   Console m_console;
   uint16_t m_langId;
   pid_t m_self = ::getpid();
@@ -142,9 +148,10 @@ void Batch::RunInChild(size_t index, int pipe) {
   if (::getppid() != m_self) ::_exit(kExitFailed);
   ::sigprocmask(SIG_SETMASK, &m_unblocked, nullptr);
 
-  ErrorCollector errors;
-  RepairReport report = RepairFile(
-      RepairTask{m_sources[index], m_destinations[index], m_langId, m_options.versionIndex}, errors);
+  ErrorCollector errors(m_password);
+  RepairReport report = RepairFile(RepairTask{m_sources[index], m_destinations[index], m_langId,
+                                              m_options.versionIndex, EngineFlags(m_options)},
+                                   errors);
   if (report.result == RepairResult::kFailed && !errors.Errors().empty()) report.reason = errors.Errors();
   const std::string message = Encode(report);
   (void)!::write(pipe, message.data(), message.size());
@@ -238,7 +245,7 @@ int Batch::Run() {
 
 }  // namespace
 
-int RepairBatch(const Options& options, const std::vector<std::string>& sources) {
+int RepairBatch(const Options& options, const std::vector<std::string>& sources, PasswordSource& password) {
   const std::string& folder = options.destination;
   if (folder == kStandardStream)
     return UsageError("standard output takes one document; with several sources -o names a folder");
@@ -258,7 +265,7 @@ int RepairBatch(const Options& options, const std::vector<std::string>& sources)
       return UsageError(Shown(sources[at->second], true) + " and " + Shown(sources[i], true) +
                         " would both go to " + Shown(destinations.back(), false));
   }
-  return Batch(options, sources, std::move(destinations)).Run();
+  return Batch(options, sources, std::move(destinations), password).Run();
 }
 
 }  // namespace quillon::cli

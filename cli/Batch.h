@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "Password.h"
 
 namespace quillon::cli {
 
@@ -15,7 +16,8 @@ namespace quillon::cli {
 // (default: one per core). One line per file as it ends, then a summary. A
 // stop request (Ctrl+C) reaches every running repair, starts no more, and
 // leaves no partial destination. The exit status: 0 only when every file was
-// repaired.
-int RepairBatch(const Options& options, const std::vector<std::string>& sources);
+// repaired. The password, loaded already, is tried on every source that needs
+// one; none is asked at the terminal.
+int RepairBatch(const Options& options, const std::vector<std::string>& sources, PasswordSource& password);
 
 }  // namespace quillon::cli

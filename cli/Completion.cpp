@@ -10,7 +10,7 @@ _quillon() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     COMPREPLY=()
     case $prev in
-        -o | --output | --from-list)
+        -o | --output | --from-list | --password-file)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
@@ -20,12 +20,12 @@ _quillon() {
         --completion)
             mapfile -t COMPREPLY < <(compgen -W 'bash' -- "$cur")
             return ;;
-        -j | --jobs)
+        -j | --jobs | --password)
             return ;;
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--output --jobs --from-list --pdf-version
-            --quiet --completion --help --version' -- "$cur")
+            --password --password-file --decrypt --quiet --completion --help --version' -- "$cur")
         return
     fi
     compopt -o filenames

@@ -22,7 +22,8 @@ std::FILE* ProgressTerminal(bool quiet) { return !quiet && ::isatty(STDERR_FILEN
 
 }  // namespace
 
-Console::Console(bool quiet, std::FILE* log) : m_quiet(quiet), m_log(log), m_bar(ProgressTerminal(quiet)) {}
+Console::Console(bool quiet, std::FILE* log, PasswordSource* password)
+    : m_quiet(quiet), m_log(log), m_bar(ProgressTerminal(quiet)), m_password(password) {}
 
 void Console::OnProgress(int percent) { m_bar.Show(percent); }
 
@@ -31,6 +32,13 @@ void Console::OnLog(const std::string& line) { Info(line); }
 void Console::OnError(const std::string& text) { Error(text); }
 
 bool Console::ShouldStop() { return StopRequested(); }
+
+int32_t Console::OnPasswordQuery(const RepairPasswordQuery& query) {
+  if (m_password == nullptr) return 0;
+  m_bar.Hide();
+  std::fflush(m_log);
+  return m_password->Answer(query);
+}
 
 void Console::Info(std::string_view line) {
   if (m_quiet) return;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "EngineCall.h"
+#include "Password.h"
 #include "Progress.h"
 
 namespace quillon::cli {
@@ -15,12 +16,14 @@ class Console : public RepairObserver {
  public:
   // quiet: errors only, no log lines and no bar. log: where the log lines
   // and Info go; standard error when standard output carries the document.
-  Console(bool quiet, std::FILE* log);
+  // password answers the engine's questions for one; null answers none.
+  Console(bool quiet, std::FILE* log, PasswordSource* password = nullptr);
 
   void OnProgress(int percent) override;
   void OnLog(const std::string& line) override;
   void OnError(const std::string& text) override;
   bool ShouldStop() override;
+  int32_t OnPasswordQuery(const RepairPasswordQuery& query) override;
 
   // A line of the program's own: Info follows --quiet, Error never does.
   void Info(std::string_view line);
@@ -32,6 +35,7 @@ class Console : public RepairObserver {
   bool m_quiet;
   std::FILE* m_log;
   ProgressBar m_bar;
+  PasswordSource* m_password;
 };
 
 }  // namespace quillon::cli

@@ -31,6 +31,8 @@ int32_t OnEngineMessage(int32_t code, const void* data, void* user) {
     }
     case CB_QUERY_STOP:
       return state.observer.ShouldStop() ? 1 : 0;
+    case CB_QUERY_PASSWORD:
+      return state.observer.OnPasswordQuery(*static_cast<const RepairPasswordQuery*>(data));
     case CB_LOG:
       state.logSeen = true;
       state.observer.OnLog(Shown(data));
@@ -56,6 +58,7 @@ RepairOutcome CallEngine(const RepairRequest& request, RepairObserver& observer)
   RepairOptionsStruct options{};
   options.langId = request.langId;
   options.versionIndex = request.versionIndex;
+  options.flags = request.flags;
 
   RepairArgs args{};
   args.sourcePath = request.source.c_str();

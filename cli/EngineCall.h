@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "quillon/RepairApi.h"
+
 namespace quillon::cli {
 
 // Receives the engine's messages during the call, on the calling thread.
@@ -19,6 +21,8 @@ class RepairObserver {
   virtual void OnError(const std::string& text) = 0;
   // Asked for every token read and every object written, so it must be cheap.
   virtual bool ShouldStop() = 0;
+  // An encrypted source: the password's length in the query's buffer, 0 for none.
+  virtual int32_t OnPasswordQuery(const RepairPasswordQuery&) { return 0; }
 };
 
 struct RepairRequest {
@@ -26,6 +30,7 @@ struct RepairRequest {
   std::u16string destination;  // handed over as the workbench does; the engine does not use it
   uint16_t langId;
   int32_t versionIndex;
+  uint32_t flags = 0;  // REPAIR_FLAG_...
 };
 
 struct RepairOutcome {

@@ -11,13 +11,16 @@ namespace {
 constexpr int32_t kHighestVersionIndex = 7;  // "1.7", the last version the engine writes by choice
 
 // getopt_long's codes of the options without a short form.
-enum LongOnly : int { kPdfVersion = 256, kFromList, kCompletion };
+enum LongOnly : int { kPdfVersion = 256, kFromList, kCompletion, kPassword, kPasswordFile, kDecrypt };
 
 constexpr option kLongOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"jobs", required_argument, nullptr, 'j'},
     {"from-list", required_argument, nullptr, kFromList},
     {"pdf-version", required_argument, nullptr, kPdfVersion},
+    {"password", required_argument, nullptr, kPassword},
+    {"password-file", required_argument, nullptr, kPasswordFile},
+    {"decrypt", no_argument, nullptr, kDecrypt},
     {"quiet", no_argument, nullptr, 'q'},
     {"completion", required_argument, nullptr, kCompletion},
     {"help", no_argument, nullptr, 'h'},
@@ -67,6 +70,12 @@ std::string TakeValue(int code, std::string_view value, Options& options) {
         return {};
       }
       return "unknown PDF version " + quoted + " (use 1.0 to 1.7)";
+    case kPassword:
+      options.password = {PasswordOption::Kind::kText, std::string(value)};
+      return {};
+    case kPasswordFile:
+      options.password = {PasswordOption::Kind::kFile, std::string(value)};
+      return value.empty() ? "the file given with --password-file is empty" : "";
     case kCompletion:
       options.action = Action::kPrintCompletion;
       options.shell = value;
@@ -106,8 +115,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   for (int code; (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
     if (code == '?') {
       parsed.usageError = true;
-    } else if (code == 'q') {
-      options.quiet = true;
+    } else if (code == 'q' || code == kDecrypt) {
+      (code == kDecrypt ? options.decrypt : options.quiet) = true;
     } else if (code == 'h' || code == 'V') {
       options.action = code == 'h' ? Action::kShowHelp : Action::kShowVersion;
     } else if (std::string reason = TakeValue(code, optarg, options);
@@ -147,6 +156,14 @@ std::string HelpText() {
          "                         list from standard input\n"
          "      --pdf-version=1.N  the PDF version written when a source has no readable\n"
          "                         header, 1.0 to 1.7 (default 1.4)\n"
+         "      --password=TEXT    the password of an encrypted source, if the empty one\n"
+         "                         does not open it (user or owner password); with\n"
+         "                         several sources, tried on each\n"
+         "      --password-file=FILE  the password as the first line of FILE; - reads it\n"
+         "                         from standard input. Without either, the password is\n"
+         "                         asked at the terminal when a single source needs one.\n"
+         "      --decrypt          write the document of an encrypted source without its\n"
+         "                         encryption (by default it keeps the same protection)\n"
          "  -q, --quiet            print nothing but errors\n"
          "      --completion=bash  print a bash completion script and exit\n"
          "  -h, --help             show this help and exit\n"
@@ -163,8 +180,9 @@ std::string HelpText() {
          "\n"
          "Exit status: 0 when every repair was complete and its document is in place,\n"
          "1 when a repair failed or was stopped (an existing DEST is left as it was),\n"
-         "2 for wrong usage and for a destination refused before the repair (the source\n"
-         "itself, a device, FIFO or socket, a folder that is missing or not writable).\n";
+         "2 for wrong usage, for a password file that cannot be read and for a\n"
+         "destination refused before the repair (the source itself, a device, FIFO or\n"
+         "socket, a folder that is missing or not writable).\n";
 }
 
 std::string VersionText() { return "quillon (" QUILLON_PRODUCT_NAME ") " QUILLON_VERSION "\n"; }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Password.h"
+
 namespace quillon::cli {
 
 // "1.4": the version the workbench sends when the user selected none.
@@ -29,6 +31,8 @@ struct Options {
   int32_t versionIndex = kDefaultVersionIndex;
   bool quiet = false;
   std::string shell;  // of --completion
+  PasswordOption password;
+  bool decrypt = false;  // an encrypted source's document is written without encryption
 };
 
 struct ParsedOptions {

@@ -28,7 +28,7 @@ TEST(ParseOptions, ValidLines) {
       {{"--output", "-q", "a.pdf"}, {"a.pdf"}, "-q", kDefaultVersionIndex, false},
       {{"a.pdf", "--pdf-version", "1.0"}, {"a.pdf"}, "", 0, false},
       {{"--pdf=1.7", "-q", "a.pdf"}, {"a.pdf"}, "", 7, true},
-      {{"--p", "1.2", "a.pdf"}, {"a.pdf"}, "", 2, false},
+      {{"--pd", "1.2", "a.pdf"}, {"a.pdf"}, "", 2, false},
       {{"--", "-o"}, {"-o"}, "", kDefaultVersionIndex, false},
       {{"a.pdf", "--", "--help", "-"}, {"a.pdf", "--help", "-"}, "", kDefaultVersionIndex, false},
       {{"-", "-o", "-"}, {"-"}, "-", kDefaultVersionIndex, false},
@@ -72,6 +72,9 @@ TEST(ParseOptions, WrongUsageIsExplained) {
       {{"a.pdf", "--jobs=2x"}, "invalid number of jobs '2x' (use 1 to 1024)"},
       {{"--completion", "zsh"}, "no completion for the shell 'zsh' (known: bash)"},
       {{"a.pdf", "--quiet=yes"}, ""},
+      {{"a.pdf", "--decrypt=yes"}, ""},
+      {{"a.pdf", "--p", "1.2"}, ""},  // --pdf-version, --password or --password-file
+      {{"a.pdf", "--password-file="}, "the file given with --password-file is empty"},
       {{"a.pdf", "--force"}, ""},
       {{"-x", "a.pdf"}, ""},
       {{""}, "a source file name is empty"},
@@ -81,6 +84,33 @@ TEST(ParseOptions, WrongUsageIsExplained) {
     ParsedOptions parsed = ParseOptions(c.args);
     EXPECT_TRUE(parsed.usageError || c.error.empty());
     EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(ParseOptions, PasswordsAndDecryption) {
+  struct Case {
+    Words args;
+    PasswordOption::Kind kind;
+    std::string value;
+    bool decrypt;
+  };
+  const Case cases[] = {
+      {{"a.pdf"}, PasswordOption::Kind::kNone, "", false},
+      {{"--password=s e", "a.pdf"}, PasswordOption::Kind::kText, "s e", false},
+      {{"--password", "-q", "a.pdf"}, PasswordOption::Kind::kText, "-q", false},
+      {{"--password=", "a.pdf"}, PasswordOption::Kind::kText, "", false},
+      {{"a.pdf", "--password-file", "-", "--decrypt"}, PasswordOption::Kind::kFile, "-", true},
+      {{"--password-f=pw.txt", "--dec", "a.pdf"}, PasswordOption::Kind::kFile, "pw.txt", true},
+      {{"--password-file=pw.txt", "--password=x", "a.pdf"}, PasswordOption::Kind::kText, "x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    ParsedOptions parsed = ParseOptions(c.args);
+    ASSERT_FALSE(parsed.usageError) << parsed.error;
+    EXPECT_EQ(parsed.options.sources, Words{"a.pdf"});
+    EXPECT_EQ(parsed.options.password.kind, c.kind);
+    EXPECT_EQ(parsed.options.password.value, c.value);
+    EXPECT_EQ(parsed.options.decrypt, c.decrypt);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "Console.h"
 #include "Language.h"
 #include "Options.h"
+#include "Password.h"
 #include "RepairFile.h"
 #include "SourceList.h"
 #include "StopRequest.h"
@@ -19,8 +22,10 @@ namespace quillon::cli {
 
 namespace {
 
-// One source: the engine's log lines as they come, then where the document went.
-int RepairOne(const Options& options, const std::string& source) {
+// One source: the engine's log lines as they come, then where the document
+// went. A password the source needs beyond the one given is asked at the
+// terminal.
+int RepairOne(const Options& options, const std::string& source, PasswordSource& password) {
   const bool fromInput = source == kStandardStream;
   const bool toOutput = options.destination == kStandardStream;
   if (fromInput && options.destination.empty())
@@ -30,10 +35,12 @@ int RepairOne(const Options& options, const std::string& source) {
     return UsageError("a source read from standard input has no name to give " + Shown(destination, false) +
                       "; name the file with -o");
 
-  Console console(options.quiet, toOutput ? stderr : stdout);
+  if (!fromInput) password.AllowPrompt(Shown(source, true));
+  Console console(options.quiet, toOutput ? stderr : stdout, &password);
   InstallStopHandlers();
-  RepairReport report =
-      RepairFile(RepairTask{source, destination, LanguageIdFromEnvironment(), options.versionIndex}, console);
+  RepairReport report = RepairFile(RepairTask{source, destination, LanguageIdFromEnvironment(),
+                                              options.versionIndex, EngineFlags(options)},
+                                   console);
   console.Finish();
   const std::string notWritten = "; " + Shown(destination, false) + " was not written";
   switch (report.result) {
@@ -65,6 +72,8 @@ int Run(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  // The options hold copies of their words now.
+  HidePasswordArguments(argc, argv, parsed.options.password);
   if (parsed.usageError) return UsageError(parsed.error);
   const Options& options = parsed.options;
   switch (options.action) {
@@ -81,14 +90,23 @@ int Run(int argc, char** argv) {
       break;
   }
 
+  PasswordSource password(options.password);
+  if (password.ReadsStandardInput() &&
+      (options.listFile == kStandardStream ||
+       std::find(options.sources.begin(), options.sources.end(), kStandardStream) != options.sources.end()))
+    return UsageError("standard input cannot give both the password and the sources");
   std::vector<std::string> sources = options.sources;
   if (!options.listFile.empty()) {
     std::string error;
     if (!ReadSourceList(options.listFile, sources, error)) return UsageError(error);
     if (sources.empty()) return UsageError("the list " + Shown(options.listFile, true) + " names no source");
   }
-  if (sources.size() == 1 && options.listFile.empty()) return RepairOne(options, sources.front());
-  return RepairBatch(options, sources);
+  if (std::optional<std::string> error = password.Load()) {
+    Console(options.quiet, stderr).Error(*error);
+    return kExitUsage;
+  }
+  if (sources.size() == 1 && options.listFile.empty()) return RepairOne(options, sources.front(), password);
+  return RepairBatch(options, sources, password);
 }
 
 }  // namespace quillon::cli

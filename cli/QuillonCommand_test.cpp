@@ -1,10 +1,13 @@
 // The quillon program as a user runs it: exit status, where the repaired
 // document lands, what is refused, and that the engine's file never stays.
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -528,6 +531,179 @@ TEST_F(QuillonCommand, CompletionForBash) {
   EXPECT_EQ(complete("quillon --o").out, "--output\n");
   EXPECT_EQ(complete("quillon ''").out, "a.pdf\nfolder\n");
   EXPECT_EQ(complete("quillon a.pdf -o n").out, "notes.txt\n");
+  EXPECT_EQ(complete("quillon --pas").out, "--password\n--password-file\n");
+  EXPECT_EQ(complete("quillon a.pdf --password-file n").out, "notes.txt\n");
+  EXPECT_EQ(complete("quillon a.pdf --password ''").out, "\n");
+}
+
+// A document that only the user password "Kq7-sesame" or the owner
+// password "o" opens, written by qpdf.
+constexpr std::string_view kSecret = "Kq7-sesame";
+
+class QuillonEncrypted : public QuillonCommand {
+ protected:
+  void SetUpLocked() {
+    Sample("plain.pdf");
+    const ProcessResult r = RunProcess({"qpdf", "--encrypt", std::string(kSecret), "o", "256", "--",
+                                        (m_docs / "plain.pdf").string(), (m_docs / "locked.pdf").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  // What qpdf says of the encryption of a file in the documents folder.
+  std::string Encryption(const std::string& name) {
+    return RunProcess(
+               {"qpdf", "--show-encryption", "--password=" + std::string(kSecret), (m_docs / name).string()})
+        .out;
+  }
+};
+
+TEST_F(QuillonEncrypted, ThePasswordComesFromTheOptionAFileOrStandardInput) {
+  SetUpLocked();
+  WriteFile(m_docs / "password.txt", std::string(kSecret) + "\n");
+  const std::vector<std::vector<std::string>> ways{
+      {"--password=" + std::string(kSecret), "locked.pdf", "-o", "option.pdf"},
+      {"--password-file=password.txt", "locked.pdf", "-o", "file.pdf"},
+      {"sh", "-c", "printf '%s\\n' \"$1\" | \"$0\" --password-file=- locked.pdf -o input.pdf",
+       QUILLON_COMMAND, std::string(kSecret)},
+  };
+  for (const std::vector<std::string>& args : ways) {
+    SCOPED_TRACE(args.back());
+    const ProcessResult r = args[0] == "sh" ? RunProcess(args, Environment(), m_docs.path()) : Quillon(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ((r.out + r.err).find(kSecret), std::string::npos);
+  }
+  for (const char* name : {"option.pdf", "file.pdf", "input.pdf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(Encryption(name).find("R = 6"), std::string::npos) << Encryption(name);
+    EXPECT_EQ(QpdfCheck(m_docs / name, std::string(kSecret)).exitCode, 0);
+  }
+}
+
+TEST_F(QuillonEncrypted, DecryptWritesTheDocumentWithoutEncryption) {
+  SetUpLocked();
+  const ProcessResult r = Quillon({"--decrypt", "--password=" + std::string(kSecret), "-q", "locked.pdf"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(Encryption("locked_fixed.pdf").find("File is not encrypted"), std::string::npos);
+  EXPECT_EQ(PdfInfoPages(m_docs / "locked_fixed.pdf"), kSamplePages);
+}
+
+// Without a terminal to ask at, a missing or wrong password ends in a report,
+// and nothing is placed.
+TEST_F(QuillonEncrypted, AMissingOrWrongPasswordIsReported) {
+  SetUpLocked();
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"locked.pdf"}, {"--password=wrong", "locked.pdf"}}) {
+    SCOPED_TRACE(args.front());
+    const ProcessResult r = Quillon(args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("The document is encrypted and could not be decrypted"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("did not complete"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(m_docs / "locked_fixed.pdf"));
+  }
+  const ProcessResult missing = Quillon({"--password-file=missing.txt", "locked.pdf"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("cannot read the password file 'missing.txt'"), std::string::npos)
+      << missing.err;
+}
+
+// What a terminal showed while quillon ran with it as standard input, output
+// and error, the first password prompt answered with typed.
+struct TerminalRun {
+  std::string screen;
+  int exitCode = -1;
+};
+
+TerminalRun RunAtTerminal(const std::vector<std::string>& args, const fs::path& folder,
+                          const std::vector<std::string>& environment, const std::string& typed) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  TerminalRun run;
+  bool answered = false;
+  for (;;) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (::poll(&ready, 1, 30000) <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the program has ended
+    run.screen.append(buffer, static_cast<size_t>(got));
+    if (!answered && run.screen.find("Password for") != std::string::npos) {
+      const std::string line = typed + "\n";
+      answered = ::write(terminal, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    }
+  }
+  ::close(terminal);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// On a terminal the password is asked for, and what is typed is not shown.
+TEST_F(QuillonEncrypted, ATerminalIsAskedWithoutEcho) {
+  SetUpLocked();
+  const TerminalRun run =
+      RunAtTerminal(Command({"locked.pdf"}), m_docs.path(), Environment(), std::string(kSecret));
+  EXPECT_EQ(run.exitCode, 0) << run.screen;
+  EXPECT_NE(run.screen.find("Password for 'locked.pdf': "), std::string::npos) << run.screen;
+  EXPECT_EQ(run.screen.find(kSecret), std::string::npos) << run.screen;
+  EXPECT_NE(Encryption("locked_fixed.pdf").find("R = 6"), std::string::npos);
+}
+
+// Other processes read a program's command line: the password is gone from
+// it by the time the repair runs.
+TEST_F(QuillonEncrypted, ThePasswordLeavesTheCommandLine) {
+  WriteFile(m_docs / "large.pdf", MakeLargeDocument(kLargeDocumentFillers));
+  Process quillon(Command({"--password=" + std::string(kSecret), "large.pdf"}), Environment(), m_docs.path());
+  ASSERT_TRUE(quillon.WaitForOutput(kReadingLog));
+  const std::string commandLine = ReadFile("/proc/" + std::to_string(quillon.Pid()) + "/cmdline");
+  quillon.Signal(SIGINT);
+  quillon.Finish();
+  EXPECT_NE(commandLine.find("large.pdf"), std::string::npos);
+  EXPECT_NE(commandLine.find("--password="), std::string::npos);
+  EXPECT_EQ(commandLine.find(kSecret), std::string::npos);
+}
+
+// Several sources, each repaired in its own process: the password given
+// applies to each of them, and none is asked at the terminal.
+TEST_F(QuillonEncrypted, APasswordGivenAppliesToEverySourceOfAParallelRun) {
+  SetUpLocked();
+  fs::copy_file(m_docs / "locked.pdf", m_docs / "second.pdf");
+  fs::create_directory(m_docs / "out");
+  const ProcessResult r = Shell("printf '%s\\n' " + std::string(kSecret) +
+                                " | \"$Q\" --password-file=- -j 2 locked.pdf second.pdf -o out");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ((r.out + r.err).find(kSecret), std::string::npos);
+  for (const char* name : {"out/locked_fixed.pdf", "out/second_fixed.pdf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(Encryption(name).find("R = 6"), std::string::npos) << Encryption(name);
+    EXPECT_EQ(QpdfCheck(m_docs / name, std::string(kSecret)).exitCode, 0);
+  }
+
+  fs::create_directory(m_docs / "asked");
+  const TerminalRun run = RunAtTerminal(Command({"-j", "2", "locked.pdf", "second.pdf", "-o", "asked"}),
+                                        m_docs.path(), Environment(), std::string(kSecret));
+  EXPECT_EQ(run.exitCode, 1) << run.screen;
+  EXPECT_EQ(run.screen.find("Password for"), std::string::npos) << run.screen;
+  EXPECT_TRUE(fs::is_empty(m_docs / "asked"));
+}
+
+TEST_F(QuillonEncrypted, StandardInputGivesThePasswordOrTheSourcesNotBoth) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--password-file=-", "--from-list=-"}, {"--password-file=-", "-", "-o", "out.pdf"}}) {
+    SCOPED_TRACE(args[1]);
+    const ProcessResult r = Quillon(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("standard input cannot give both the password and the sources"), std::string::npos)
+        << r.err;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ RepairReport Report(RepairResult result, std::string reason) { return {result, s
 
 }  // namespace
 
+uint32_t EngineFlags(const Options& options) { return options.decrypt ? REPAIR_FLAG_DECRYPT : 0u; }
+
 std::string Shown(const std::string& name, bool isSource) {
   if (name == kStandardStream) return isSource ? "standard input" : "standard output";
   return "'" + pathname::DisplayBytes(name) + "'";
@@ -44,7 +46,7 @@ RepairReport RepairFile(const RepairTask& task, RepairObserver& observer) {
   const std::string source = spool ? spool->OpenName().string() : task.source;
   RepairOutcome outcome =
       CallEngine(RepairRequest{pathname::FromBytes(source), pathname::FromBytes(task.destination),
-                               task.langId, task.versionIndex},
+                               task.langId, task.versionIndex, task.flags},
                  observer);
   RepairReport report;
   if (StopRequested()) {

@@ -14,7 +14,12 @@ struct RepairTask {
   std::string destination;  // resolved (a file, not a folder); "-": standard output
   uint16_t langId;
   int32_t versionIndex;
+  uint32_t flags;  // REPAIR_FLAG_...
 };
+
+struct Options;
+// The engine's option bits that the options ask for.
+uint32_t EngineFlags(const Options& options);
 
 enum class RepairResult {
   kRepaired,  // complete, and the document is in place

@@ -131,6 +131,9 @@ for lib in libc6 libstdc++6 zlib1g; do
   echo "$cli_depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//' | grep -q -x -F "$lib" ||
     fail "quillon's Depends lacks $lib: $cli_depends"
 done
+# Nettle's package is named for its soname, in later releases with a suffix.
+echo "$cli_depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//' | grep -q -x -E 'libnettle[0-9]+[a-z0-9]*' ||
+  fail "quillon's Depends lacks Nettle: $cli_depends"
 echo "$gui_depends" | grep -q -F "quillon (= $version)" || fail "quillon-workbench must depend on quillon (= $version): $gui_depends"
 echo "$gui_depends" | grep -q libqt6widgets6 || fail "quillon-workbench's Depends lacks Qt: $gui_depends"
 for deb in "$cli" "$gui" "$cli_dbg" "$gui_dbg"; do

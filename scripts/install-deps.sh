@@ -7,8 +7,9 @@ set -euo pipefail
 scope=${1:-all}
 
 # libicu-dev: the command line's locale table is made from ICU at build time
-# (the program itself does not link ICU).
-engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev
+# (the program itself does not link ICU). nettle-dev: the ciphers and hashes
+# of encrypted documents.
+engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev nettle-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
 # Qt's own translations put the standard dialogs into the interface language.
 # The fonts draw every script of the interface languages: the build draws each

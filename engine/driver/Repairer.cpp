@@ -1,6 +1,7 @@
 #include "driver/Repairer.h"
 
 #include "driver/HeaderVersion.h"
+#include "driver/SourceProtection.h"
 #include "driver/TempFileName.h"
 #include "io/Exceptions.h"
 #include "io/FileEx.h"
@@ -73,16 +74,24 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
         std::u16string strVersion = ReadHeaderVersion(source);
         if (strVersion.empty()) strVersion = m_options.m_strVersion;
         bReadingBegan = true;
+        CSourceProtection protection;
         if (ParsePDF(source, file, channel) > 0) {
+          protection.Open(source, file, channel);
           CPDFDict* pCatalog = FindOrCreateCatalog(file, channel);
           CPDFDict* pInfo = CreateInfoDict(file);
-          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output, channel);
+          const bool bDecrypt = pOptions != nullptr && (pOptions->flags & REPAIR_FLAG_DECRYPT) != 0;
+          nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output, channel,
+                                  protection.ForOutput(file, bDecrypt));
         } else {
           file.m_report.failure = CRepairReport::CFailure::kNoObjects;
         }
         output.Close();
         SendReport(file.m_report, source, strSource, nResult);
         bReportSent = true;
+        // The strings and streams are still encrypted, and nothing in the
+        // output says how: the document is not what was asked for. The
+        // report tells it apart from a failure.
+        if (protection.IsUndecryptable()) nResult = 0;
       }
       channel.SendText(CB_OUTPUT_FILE, strOutput);
       source.Close();

@@ -93,6 +93,11 @@ inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the ou
 // single write; longer ones (big strings) are written without copying.
 inline constexpr size_t kShortDataLength = 256;
 
+// Encrypted documents: the caller is asked for a password this many times
+// at most, and offered a buffer of this many bytes for its UTF-8 text.
+inline constexpr uint32_t kPasswordQuestions = 3;
+inline constexpr size_t kPasswordCapacity = 1024;
+
 // The header version: a text after "%PDF-" longer than this is no version.
 inline constexpr size_t kMaxHeaderVersion = 32;
 

@@ -19,6 +19,7 @@ enum MessageId : uint32_t {
   IDS_GENERAL_ERROR = 9008,
   IDS_UNKNOWN_ERROR = 9009,
   IDS_SHARE_VIOLATION = 9013,
+  IDS_NOT_DECRYPTED = 9014,
 };
 
 // Language of every lookup; 1033 until a repair sets it.

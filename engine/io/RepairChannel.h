@@ -29,7 +29,9 @@ class CRepairChannel {
   // Loads a message in the current language and sends it; the text is built
   // even without a callback.
   void SendMessage(int32_t nCode, uint32_t nMessageId) const;
-  void SendProgress(uint8_t nPercent) const { Send(CB_PROGRESS, &nPercent); }
+  void SendProgress(uint8_t nPercent) const {
+    if (m_bSendsProgress) Send(CB_PROGRESS, &nPercent);
+  }
   // True when the caller answers the stop query with a non-zero value.
   bool QueryStop() const {
     const bool bStop = Send(CB_QUERY_STOP, nullptr) != 0;
@@ -41,6 +43,13 @@ class CRepairChannel {
   // Sends the repair report (CB_REPORT) as UTF-8 JSON.
   void SendReport(const std::string& strJson) const { Send(CB_REPORT, strJson.c_str()); }
   bool HasCallback() const { return m_pfnCallback != nullptr; }
+  // The same channel with progress left out, for a stage that runs again
+  // after its percentages were sent.
+  CRepairChannel WithoutProgress() const {
+    CRepairChannel channel(*this);
+    channel.m_bSendsProgress = false;
+    return channel;
+  }
 
   // Inside a catch block: sends CB_ERROR for the exception being handled -
   // message 9008 with the description of an engine failure (memory
@@ -52,6 +61,7 @@ class CRepairChannel {
   RepairCallback m_pfnCallback = nullptr;
   void* m_pUser = nullptr;
   mutable bool m_bStopRequested = false;
+  bool m_bSendsProgress = true;
 };
 
 }  // namespace quillon

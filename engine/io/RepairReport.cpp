@@ -96,7 +96,9 @@ CRepairReport::CVerdict CRepairReport::GetVerdict() const {
   if (failure != CFailure::kNone || nPages == 0) return CVerdict::kFailed;
   const bool bPagesWhole = nPagesWithoutContent == 0 && nPagesWithoutFonts == 0 &&
                            (!nPagesPromised || *nPagesPromised <= static_cast<int64_t>(nPages));
-  if (!bPagesWhole) return CVerdict::kPartial;
+  // Strings and streams left encrypted read as nothing.
+  const bool bReadable = !decryption.bEncrypted || decryption.bDecrypted;
+  if (!bPagesWhole || !bReadable) return CVerdict::kPartial;
   const bool bUndamaged = unreadableSectors.GetCount() == 0 && skipped.GetCount() == 0 &&
                           unresolvedReferences.GetCount() == 0 && bCatalogFound && bPageTreeFound &&
                           nPagesReattached == 0 && nObjectStreamsDamaged == 0 && nMembersRefused == 0 &&
@@ -178,6 +180,15 @@ std::string CRepairReport::ToJson() const {
       corrections.Number("lineEndConversions", nLineEndConversionsUndone);
       corrections.Number("fontsSubstituted", nFontsSubstituted);
       corrections.Number("pageEntries", nPageEntriesRemoved);
+    }
+    {
+      CJsonObject crypt(root.Key("decryption"));
+      crypt.Boolean("encrypted", decryption.bEncrypted);
+      crypt.Boolean("decrypted", decryption.bDecrypted);
+      if (!decryption.strMethod.empty()) {
+        crypt.String("method", decryption.strMethod);
+        crypt.Signed("revision", decryption.nRevision);
+      }
     }
   }
   return out;

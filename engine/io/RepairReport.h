@@ -64,6 +64,16 @@ struct CReportPage {
   bool bFonts;     // every font of its resources resolves to a dictionary
 };
 
+// The source's encryption, and whether this repair could decrypt it.
+struct CReportDecryption {
+  bool bEncrypted = false;
+  bool bDecrypted = false;
+  // The standard security handler's method ("RC4-40" .. "RC4-128",
+  // "AES-128", "AES-256") and "/R", when it is one this engine knows.
+  std::string strMethod;
+  int32_t nRevision = 0;
+};
+
 class CRepairReport {
  public:
   enum class CVerdict { kIntact, kRepaired, kPartial, kFailed };
@@ -75,8 +85,9 @@ class CRepairReport {
   // page the tree promises came back with its content and fonts; repaired
   // when damage was found but every page came back with its content and
   // fonts; partial when pages, their content or their fonts are missing, or
-  // the tree's own "/Count" promised more pages than came back; failed when
-  // no page came back.
+  // the tree's own "/Count" promised more pages than came back, or the
+  // document is encrypted and could not be decrypted; failed when no page
+  // came back.
   CVerdict GetVerdict() const;
   static const char* VerdictName(CVerdict verdict);
 
@@ -111,6 +122,8 @@ class CRepairReport {
   uint64_t nLineEndConversionsUndone = 0;
   uint64_t nFontsSubstituted = 0;    // lost fonts replaced by the substitute
   uint64_t nPageEntriesRemoved = 0;  // page entries that viewers would refuse, removed or replaced
+
+  CReportDecryption decryption;
 };
 
 }  // namespace quillon

@@ -42,6 +42,11 @@ class CPDFObjectDict {
       f(key, pConst);
     });
   }
+  // Calls f(CPDFObject* value) in iteration order, for changing values in place.
+  template <class F>
+  void ForEachValue(F&& f) {
+    m_map.ForEach([&f](std::string_view, const std::unique_ptr<CPDFObject>& pValue) { f(pValue.get()); });
+  }
 
  private:
   CTextHashMap<std::unique_ptr<CPDFObject>> m_map;

@@ -14,6 +14,8 @@ CPDFObjectTypeArray& CPDFObjectTypeMap::GetOrCreate(std::string_view type) {
   return *m_map.InsertFront(type, std::make_unique<CPDFObjectTypeArray>());
 }
 
+CPDFFile::~CPDFFile() = default;
+
 void CPDFFile::BuildTypeMap() {
   m_types.RemoveAll();
   m_objects.ForEach([this](uint64_t, CPDFObjectArray& copies) {

@@ -10,6 +10,7 @@
 #include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
+#include "model/PDFObject.h"
 #include "model/StructureNotes.h"
 #include "model/TextHashMap.h"
 
@@ -38,7 +39,7 @@ class CPDFFile {
   CPDFFile& operator=(const CPDFFile&) = delete;
   // Members go in reverse order: m_created, then m_types, then m_objects, and
   // the source that streams may point into last.
-  virtual ~CPDFFile() = default;
+  virtual ~CPDFFile();
 
   // Rebuilds m_types: each number's copies array under the GetTypeName of its
   // last copy when that is a dictionary, else under empty text.
@@ -46,6 +47,9 @@ class CPDFFile {
 
   std::unique_ptr<CSourceSnapshot> m_pSource;  // what long streams' data is copied from; set by the parse
   CPDFObjectMap m_objects;
+  // The last dictionary that followed "trailer" between objects: not filed,
+  // consulted only for the document's encryption. Set by the parse.
+  std::unique_ptr<CPDFDict> m_pTrailer;
   CPDFObjectTypeMap m_types;
   CPDFObjectArray m_created;            // written after m_objects
   CRepairReport m_report;               // what the stages found, for the caller

@@ -173,8 +173,15 @@ class CPDFDict : public CPDFObject {
   // The "/Type" value when it is a name, else null.
   const CPDFBasicObject* GetTypeValue() const;
 
-  // The entries, in their order; they change only through SetEntry.
+  // The entries, in their order; they change only through SetEntry and
+  // RemoveEntry.
   const CPDFObjectDict& GetEntries() const { return m_entries; }
+  // Calls f(CPDFObject* value) for every value in order, to change the values
+  // in place; the entries stay.
+  template <class F>
+  void ForEachValue(F&& f) {
+    m_entries.ForEachValue(std::forward<F>(f));
+  }
 
  private:
   CPDFObjectDict m_entries;

@@ -36,9 +36,26 @@ inline constexpr std::string_view kFirst = "/First";
 inline constexpr std::string_view kFilter = "/Filter";
 inline constexpr std::string_view kDecodeParms = "/DecodeParms";
 inline constexpr std::string_view kPredictor = "/Predictor";
+inline constexpr std::string_view kName = "/Name";
 inline constexpr std::string_view kColumns = "/Columns";
 inline constexpr std::string_view kW = "/W";
 inline constexpr std::string_view kIndex = "/Index";
+
+// The trailer's and the encryption dictionary's keys.
+inline constexpr std::string_view kEncrypt = "/Encrypt";
+inline constexpr std::string_view kID = "/ID";
+inline constexpr std::string_view kV = "/V";
+inline constexpr std::string_view kR = "/R";
+inline constexpr std::string_view kP = "/P";
+inline constexpr std::string_view kO = "/O";
+inline constexpr std::string_view kU = "/U";
+inline constexpr std::string_view kOE = "/OE";
+inline constexpr std::string_view kUE = "/UE";
+inline constexpr std::string_view kEncryptMetadata = "/EncryptMetadata";
+inline constexpr std::string_view kCF = "/CF";
+inline constexpr std::string_view kCFM = "/CFM";
+inline constexpr std::string_view kStmF = "/StmF";
+inline constexpr std::string_view kStrF = "/StrF";
 
 // Types and filters.
 inline constexpr std::string_view kPage = "/Page";
@@ -51,5 +68,15 @@ inline constexpr std::string_view kForm = "/Form";
 inline constexpr std::string_view kType1 = "/Type1";
 inline constexpr std::string_view kHelvetica = "/Helvetica";
 inline constexpr std::string_view kWinAnsiEncoding = "/WinAnsiEncoding";
+inline constexpr std::string_view kMetadata = "/Metadata";
+
+// The standard security handler, its crypt filters and their methods.
+inline constexpr std::string_view kStandard = "/Standard";
+inline constexpr std::string_view kIdentity = "/Identity";
+inline constexpr std::string_view kCrypt = "/Crypt";
+inline constexpr std::string_view kNone = "/None";
+inline constexpr std::string_view kV2 = "/V2";
+inline constexpr std::string_view kAESV2 = "/AESV2";
+inline constexpr std::string_view kAESV3 = "/AESV3";
 
 }  // namespace quillon::names

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "crypt/DocumentCrypt.h"
 #include "io/File.h"
 #include "io/Limits.h"
 #include "io/LineBuilder.h"
@@ -119,11 +120,22 @@ uint8_t WritingPercent(size_t nWritten, size_t nTotal) {
   return static_cast<uint8_t>(kReadingPercent - static_cast<int64_t>(fStep));
 }
 
-void WriteTrailer(CFile& out, uint64_t nXRefOffset, size_t nSize, CPDFObject* pCatalog, CPDFObject* pInfo) {
+// "/Encrypt" and, when the source had one, the same "/ID".
+void SetProtectionEntries(CPDFDict& trailer, const COutputProtection& protection) {
+  trailer.SetEntry(names::kEncrypt, NewTargetRef(protection.pEncryptionDict));
+  if (protection.fileId.empty()) return;
+  CPDFArray* pId = trailer.SetNewFor<CPDFArray>(names::kID);
+  for (const std::vector<uint8_t>& string : protection.fileId)
+    pId->m_elements.Append(std::make_unique<CPDFBasicObject>(PDF_STRING, string.data(), string.size()));
+}
+
+void WriteTrailer(CFile& out, uint64_t nXRefOffset, size_t nSize, CPDFObject* pCatalog, CPDFObject* pInfo,
+                  const COutputProtection* pProtection) {
   CPDFDict trailer;
   trailer.SetNewFor<CPDFInteger>(names::kSize, static_cast<int32_t>(nSize));
   trailer.SetEntry(names::kRoot, NewTargetRef(pCatalog));
   if (pInfo != nullptr) trailer.SetEntry(names::kInfo, NewTargetRef(pInfo));
+  if (pProtection != nullptr) SetProtectionEntries(trailer, *pProtection);
   out.WriteText("trailer\r\n");
   trailer.Write(out);
   out.WriteText("startxref\r\n");
@@ -134,7 +146,8 @@ void WriteTrailer(CFile& out, uint64_t nXRefOffset, size_t nSize, CPDFObject* pC
 // Everything from the header to the end marker; 0 when the caller asked to
 // stop after an object.
 int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObject* pCatalog,
-                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel) {
+                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel,
+                      const COutputProtection* pProtection) {
   WriteHeader(out, strVersion);
   CXRefEntryArray entries;
   entries.Add(std::make_unique<CXRefEntry>(false, 0, 0, kFreeEntryGeneration));
@@ -146,6 +159,9 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
     if (CPDFStream* pStream = pObject->AsStream(); pStream != nullptr && CorrectStreamLength(*pStream))
       ++file.m_report.nStreamLengthsCorrected;
     references.Audit(*pObject);
+    // Every number is given, so the object may change for its own now.
+    if (pProtection != nullptr && pObject != pProtection->pEncryptionDict)
+      pProtection->crypt.EncryptForOutput(*pObject);
     entries.Add(
         std::make_unique<CXRefEntry>(true, out.GetPosition(), pObject->m_nObjNum, pObject->m_nGenNum));
     WriteIndirectObject(out, pObject);
@@ -156,20 +172,21 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
   const uint64_t nXRefOffset = out.GetPosition();
   out.WriteText("xref\r\n");
   WriteXRefSubsection(entries, 0, objects.size(), out);
-  WriteTrailer(out, nXRefOffset, objects.size() + 1, pCatalog, pInfo);
+  WriteTrailer(out, nXRefOffset, objects.size() + 1, pCatalog, pInfo, pProtection);
   return 1;
 }
 
 }  // namespace
 
 int32_t WriteDocument(CPDFFile& file, const std::u16string& strVersion, CPDFObject* pCatalog,
-                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel) {
+                      CPDFObject* pInfo, CFile& out, const CRepairChannel& channel,
+                      const COutputProtection* pProtection) {
   channel.SendMessage(CB_LOG, IDS_OUTPUT_FIXED_FILE);
   if (pCatalog == nullptr) return 0;
   std::optional<CBufferedOutput> buffered;
   try {
     buffered.emplace(out);
-    const int32_t nResult = WriteContents(file, strVersion, pCatalog, pInfo, *buffered, channel);
+    const int32_t nResult = WriteContents(file, strVersion, pCatalog, pInfo, *buffered, channel, pProtection);
     // A stop leaves the file as far as it was written, like a failure.
     buffered->Flush();
     return nResult;

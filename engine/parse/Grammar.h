@@ -5,6 +5,7 @@
 
 namespace quillon {
 
+class CDocumentCrypt;
 class CPDFFile;
 class CScanner;
 
@@ -14,7 +15,9 @@ class CScanner;
 // with everything built for it, and so is an object nested too deeply for
 // the parser's stack, after which parsing goes on with the next token.
 // Rethrows the first failure of the scanner or of an action once the parser
-// has freed everything it held.
-void ParseObjects(CScanner& scanner, CPDFFile& file);
+// has freed everything it held. With pDecryption, every object filed from
+// the source file is decrypted first; the members of object streams are not.
+// The last dictionary after "trailer" between objects goes to file.m_pTrailer.
+void ParseObjects(CScanner& scanner, CPDFFile& file, const CDocumentCrypt* pDecryption = nullptr);
 
 }  // namespace quillon

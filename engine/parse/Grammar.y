@@ -75,6 +75,7 @@ bool ContinuesDict(int nToken) { return nToken == TOKEN_NAME || nToken == TOKEN_
 %token <run> TOKEN_STREAM_BYTE 276
 %token <pair> TOKEN_OBJ 277
 %token TOKEN_ENDOBJ 278
+%token TOKEN_TRAILER 279
 
 %type <pair> object_header
 %type <pObject> object
@@ -99,7 +100,19 @@ pdf:
 indirect_objects:
   %empty                            { context.ReturnToTopLevel(); }
 | indirect_objects indirect_object  { context.ReturnToTopLevel(); }
+| indirect_objects trailer          { context.ReturnToTopLevel(); }
 | indirect_objects error            { context.ReturnToTopLevel(); }
+;
+
+/* A dictionary after "trailer" between objects is kept aside, not filed: it
+   may name the encryption of the document. Strings open inside it from the
+   keyword on, as inside an object. */
+trailer_keyword:
+  TOKEN_TRAILER  { context.EnterTrailer(); }
+;
+
+trailer:
+  trailer_keyword dict  { context.KeepTrailer($2); }
 ;
 
 /* Reduced as soon as the header is shifted, before the scanner reads what
@@ -220,6 +233,7 @@ constexpr int kTokenCodes[][2] = {
     {TOKEN_STREAM_BYTE, quillon::TOKEN_STREAM_BYTE},
     {TOKEN_OBJ, quillon::TOKEN_OBJ},
     {TOKEN_ENDOBJ, quillon::TOKEN_ENDOBJ},
+    {TOKEN_TRAILER, quillon::TOKEN_TRAILER},
 };
 
 constexpr bool TokenCodesAgree() {
@@ -233,8 +247,8 @@ static_assert(TokenCodesAgree(), "the grammar's token codes are the scanner's");
 
 namespace quillon {
 
-void ParseObjects(CScanner& scanner, CPDFFile& file) {
-  CParseContext context(scanner, file);
+void ParseObjects(CScanner& scanner, CPDFFile& file, const CDocumentCrypt* pDecryption) {
+  CParseContext context(scanner, file, pDecryption);
   // An exhausted stack drops the over-deep object with everything the parser
   // held; a fresh run goes on at top level with the scanner's next token.
   // Every run that fills the stack has consumed tokens, so this ends.

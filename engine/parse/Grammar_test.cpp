@@ -122,10 +122,29 @@ const GrammarCase kGrammarCases[] = {
     {"TruncatedString", "1 0 obj 1 endobj 2 0 obj (abc", "1 0: 1"},
     {"CopiesOfOneNumberInFileOrder", "7 0 obj 1 endobj 7 0 obj 2 endobj", "7 0: 1\n7 0: 2"},
     {"NestedContainers", "5 1 obj << /K [1 << /L [] >>] >> endobj", "5 1: << /K [ 1 << /L [ ] >> ] >>"},
+    // Inside an object the keyword is junk, as it always was.
+    {"TrailerKeywordInsideAnObject", "1 0 obj [1 trailer 2] endobj", "1 0: [ 1 2 ]"},
+    {"TrailerWithoutDictionary", "trailer 1 0 obj 1 endobj", "1 0: 1"},
+    {"UnfinishedTrailerBeforeAnObject", "trailer << /Size 2 /ID [<AB> 2 0 obj 2 endobj", "2 0: 2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GrammarFiles, ::testing::ValuesIn(kGrammarCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Grammar, TheLastTrailerDictionaryIsKeptAsideAndNotFiled) {
+  CPDFFile file;
+  Parse(
+      "1 0 obj 1 endobj\ntrailer\n<< /Size 2 /ID [<AB> (c\\))] >>\n2 0 obj 2 endobj\n"
+      "trailer << /Size 3 /Encrypt 5 0 R >> startxref 9 %%EOF",
+      file);
+  EXPECT_EQ(DescribeFiledObjects(file), "2 0: 2\n1 0: 1");
+  EXPECT_EQ(testing::DescribeObject(file.m_pTrailer.get()), "<< /Encrypt 5 0 R /Size 3 >>");
+
+  CPDFFile withStrings;
+  Parse("trailer << /ID [<AB> (c\\))] >> 1 0 obj 1 endobj", withStrings);
+  EXPECT_EQ(testing::DescribeObject(withStrings.m_pTrailer.get()), "<< /ID [ <AB> (c\\x5C)) ] >>");
+  EXPECT_EQ(DescribeFiledObjects(withStrings), "1 0: 1");
+}
 
 std::string NestedArrays(size_t nDepth) { return std::string(nDepth, '[') + std::string(nDepth, ']'); }
 

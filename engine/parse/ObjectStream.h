@@ -42,7 +42,8 @@ struct CObjectStreamOrigin {
 // "/N" > 0 and "/First" >= 0, "/Filter" absent or the single name
 // "/FlateDecode" (also as a one-element array), and "/DecodeParms" absent or
 // a dictionary whose "/Predictor" is absent or the integer 1. Anything else,
-// an encrypted document's or another filter's data included, stays as it is.
+// another filter's data included, stays as it is. The data of an encrypted
+// document's object stream is decrypted when the stream is filed, before this.
 std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream);
 
 // The stored data less the line break after "stream", inflated when it is

@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 
+#include "crypt/DocumentCrypt.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
+#include "parse/LineEndRepair.h"
 #include "parse/ObjectStream.h"
 #include "parse/Scanner.h"
 #include "parse/StreamData.h"
@@ -37,6 +39,8 @@ void CParseContext::EnterObject(CTokenPair header) noexcept {
   m_pendingHeader = CPendingHeader{nOffset, header};
 }
 
+void CParseContext::EnterTrailer() noexcept { m_scanner.EnterObject(); }
+
 void CParseContext::NoteBrokenObject(uint64_t nEnd) noexcept {
   if (!m_pendingHeader || m_pFailure) return;
   const CTokenPair pair = m_pendingHeader->pair;
@@ -63,12 +67,14 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
   if (m_pFailure || !pOwned) return;
   const uint64_t nOffset = m_pendingHeader ? m_pendingHeader->nOffset : m_scanner.GetTextOrigin();
   m_pendingHeader.reset();
+  const bool bFromSource = m_scanner.ReadsSourceFile();
+  if (m_pDecryption != nullptr && bFromSource && !Guard([&] { Decrypt(header, *pOwned); })) return;
   CPDFStream* pStream = pOwned->AsStream();
   if (!Guard([&] {
         m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned), nOffset);
       }))
     return;
-  if (pStream == nullptr || !m_scanner.ReadsSourceFile()) return;
+  if (pStream == nullptr || !bFromSource) return;
   // An object stream of the source file files its members right behind it;
   // the objects of a member's text are filed as they are. A cross-reference
   // stream of the source is noted for the hints.
@@ -78,6 +84,21 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
     Guard([&] {
       ExpandObjectStream(*pStream, m_file, m_scanner.LooksLineEndConverted(), {header.nNum, nOffset});
     });
+}
+
+void CParseContext::Decrypt(CTokenPair header, CPDFObject& object) {
+  // A text-mode transfer changed the encrypted bytes, so its conversion is
+  // undone before they are decrypted; there only the stated length can tell
+  // it, as encrypted data does not inflate.
+  if (CPDFStream* pStream = object.AsStream();
+      pStream != nullptr && m_scanner.LooksLineEndConverted() && UndoLineEndConversion(*pStream))
+    ++m_file.m_report.nLineEndConversionsUndone;
+  m_pDecryption->DecryptFiled({header.nNum, header.nGen}, object);
+}
+
+void CParseContext::KeepTrailer(CPDFDict* pDict) noexcept {
+  std::unique_ptr<CPDFDict> pOwned(pDict);
+  if (!m_pFailure && pOwned && m_scanner.ReadsSourceFile()) m_file.m_pTrailer = std::move(pOwned);
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {
@@ -135,8 +156,10 @@ CStreamData* CParseContext::BeginStream(CPDFDict* pDict) noexcept {
   CStreamData* pData = nullptr;
   Guard([&] {
     // The data of an object stream is expanded as soon as the stream is
-    // filed, and the text of a member is in memory anyway: both stay in memory.
-    const bool bInSource = m_scanner.ReadsSourceFile() && pOwnedDict->GetTypeName() != names::kObjStm;
+    // filed, the text of a member is in memory anyway, and the data of an
+    // encrypted document is decrypted as it is filed: all stay in memory.
+    const bool bInSource = m_scanner.ReadsSourceFile() && m_pDecryption == nullptr &&
+                           pOwnedDict->GetTypeName() != names::kObjStm;
     const CPDFInteger* pLength = pOwnedDict->GetIntegerFor(names::kLength);
     m_scanner.BeginStreamData(pLength != nullptr && pLength->m_nValue >= 0
                                   ? std::optional<uint64_t>(static_cast<uint64_t>(pLength->m_nValue))

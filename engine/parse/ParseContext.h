@@ -21,13 +21,17 @@
 
 namespace quillon {
 
+class CDocumentCrypt;
 class CPDFFile;
 class CScanner;
 class CStreamData;
 
 class CParseContext {
  public:
-  CParseContext(CScanner& scanner, CPDFFile& file) : m_scanner(scanner), m_file(file) {}
+  // pDecryption: decrypts each object filed from the source file; null when
+  // the source is read as it stands.
+  CParseContext(CScanner& scanner, CPDFFile& file, const CDocumentCrypt* pDecryption)
+      : m_scanner(scanner), m_file(file), m_pDecryption(pDecryption) {}
 
   // The scanner's next token; TOKEN_END from the first failure on.
   int NextToken(CTokenValue& value) noexcept;
@@ -36,14 +40,21 @@ class CParseContext {
   // object from its header on, between objects when a run starts, after an
   // object was filed and after recovery.
   void EnterObject(CTokenPair header) noexcept;
+  // Inside the dictionary after "trailer" from the keyword on, as inside an
+  // object, without making it an object of the report.
+  void EnterTrailer() noexcept;
   void ReturnToTopLevel() noexcept;
   // After the last token: an object whose header was read but that was not
   // filed goes into the repair report as a broken object.
   void FinishReport() noexcept;
 
   // A complete indirect object, with or without "endobj": filed under its
-  // header's pair, unless the run has failed.
+  // header's pair, unless the run has failed; decrypted first with the key
+  // of that pair when the source is encrypted.
   void FileObject(CTokenPair header, CPDFObject* pObject) noexcept;
+  // A dictionary after "trailer" between objects of the source file: kept as
+  // the file's trailer candidate in place of an earlier one.
+  void KeepTrailer(CPDFDict* pDict) noexcept;
 
   // A string's bytes start empty, take each run and finally their delimiters.
   CPDFBasicObject* NewString() noexcept;
@@ -71,12 +82,18 @@ class CParseContext {
   template <class F>
   bool Guard(F&& f) noexcept;
 
+  // Before anything looks at the object: an object stream is decrypted
+  // before its members are read, and the members themselves are not
+  // encrypted.
+  void Decrypt(CTokenPair header, CPDFObject& object);
+
   // A broken object of the source file for the repair report: the object of
   // the last header read is broken unless it is filed before the next one.
   void NoteBrokenObject(uint64_t nEnd) noexcept;
 
   CScanner& m_scanner;
   CPDFFile& m_file;
+  const CDocumentCrypt* const m_pDecryption;
   std::exception_ptr m_pFailure;
   struct CPendingHeader {
     uint64_t nOffset;

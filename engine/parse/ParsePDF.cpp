@@ -26,18 +26,21 @@ void UndoLineEndConversions(CPDFFile& file) {
   });
 }
 
-}  // namespace
-
-int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
-                 CBufferAllocator& allocator) {
-  channel.SendMessage(CB_LOG, IDS_READ_SOURCE);
+int32_t ReadObjects(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
+                    CBufferAllocator& allocator, const CDocumentCrypt* pDecryption) {
   file.m_objects.RemoveAll();
+  file.m_pTrailer.reset();
+  file.m_structure = CStructureNotes();
+  file.m_deletedKeys.clear();
+  // What reading finds is the report's first part; a second reading finds it
+  // anew.
+  file.m_report = CRepairReport();
   try {
     const uint64_t nLength = source.GetLength();
     file.m_pSource = std::make_unique<CSourceSnapshot>(source);
     source.Seek(0, CFile::begin);
     CScanner scanner(source, nLength, file, channel, allocator);
-    ParseObjects(scanner, file);
+    ParseObjects(scanner, file, pDecryption);
     file.m_report.nBytesRead = source.GetPosition();
     if (scanner.LooksLineEndConverted()) UndoLineEndConversions(file);
     ApplyStructureHints(file, nLength);
@@ -48,6 +51,19 @@ int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
   file.m_report.nCopiesSuperseded =
       static_cast<uint64_t>(file.m_objects.m_nObjects) - file.m_objects.GetCount();
   return file.m_objects.m_nObjects;
+}
+
+}  // namespace
+
+int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
+                 CBufferAllocator& allocator) {
+  channel.SendMessage(CB_LOG, IDS_READ_SOURCE);
+  return ReadObjects(source, file, channel, allocator, nullptr);
+}
+
+int32_t ParseDecryptedPDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
+                          const CDocumentCrypt& decryption, CBufferAllocator& allocator) {
+  return ReadObjects(source, file, channel, allocator, &decryption);
 }
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 
 namespace quillon {
 
+class CDocumentCrypt;
 class CFileEx;
 class CPDFFile;
 class CRepairChannel;
@@ -15,8 +16,17 @@ class CRepairChannel;
 // from its first byte to its last and files every completed indirect object.
 // Reports its own failures (9008/9009); objects filed before a failure stay.
 // The scanner's input buffer takes its memory from allocator. Returns the
-// number of objects filed.
+// number of objects filed. The last dictionary after "trailer" between
+// objects is kept in file.m_pTrailer.
 int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
                  CBufferAllocator& allocator = SystemBufferAllocator());
+
+// Reads the source once more as ParsePDF does, without its stage line, and
+// decrypts every object filed from the source with decryption; every
+// stream's data is then kept in memory. What the reading adds to the repair
+// report is gathered anew.
+int32_t ParseDecryptedPDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
+                          const CDocumentCrypt& decryption,
+                          CBufferAllocator& allocator = SystemBufferAllocator());
 
 }  // namespace quillon

@@ -277,11 +277,16 @@ int CScanner::Match(CTokenValue& value) {
       // cannot open a stream that swallows the objects after it.
       <INITIAL> "endstream"        { NoteSkipped(); continue; }
       // The words of the file's own structure - cross-reference tables and
-      // trailers - are no tokens; between objects, what follows them up to
-      // the next header is structure, not junk.
+      // trailers: between objects, what follows them up to the next header
+      // is structure, not junk. They are no tokens but "trailer" between
+      // objects, whose dictionary may name the document's encryption; inside
+      // an object the word is skipped whole, which equals skipping it byte
+      // by byte: no token starts inside it. Where a classic section starts is
+      // kept for the cross-reference hints.
       <INITIAL> "xref"             { NoteXRefSection(); NoteStructure(); continue; }
-      <INITIAL> "trailer" | "startxref"
+      <INITIAL> "startxref"
                                    { NoteStructure(); continue; }
+      <INITIAL> "trailer"          { NoteStructure(); if (!m_bTopLevel) continue; return TOKEN_TRAILER; }
 
       <INITIAL> "null"             { return MakeBasic(value, TOKEN_NULL, PDF_NULL); }
       <INITIAL> refpair "R"        { return MakeReference(value); }

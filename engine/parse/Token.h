@@ -41,6 +41,7 @@ enum TokenCode : int {
   TOKEN_STREAM_BYTE = 276,
   TOKEN_OBJ = 277,
   TOKEN_ENDOBJ = 278,
+  TOKEN_TRAILER = 279,
 };
 
 // The number pair of an object header, trivially copyable so that it can

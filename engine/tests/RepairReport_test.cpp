@@ -41,6 +41,8 @@ TEST_F(RepairReport, AnIntactDocumentIsIntactAndComesRightBeforeTheOutputFile) {
   EXPECT_EQ(Field(report, "written"), "3");
   EXPECT_EQ(Field(report, "promised"), "3");
   EXPECT_EQ(Field(report, "count"), "0");  // the first list: no unreadable sector
+  EXPECT_NE(report.find("\"decryption\":{\"encrypted\":false,\"decrypted\":false}"), std::string::npos)
+      << report;
   // Between the stage lines and the output file; the other messages are
   // those of a caller that does not know the report.
   const std::vector<int32_t> codes = m_recorder.Codes(/*skipPolling=*/false);
@@ -143,7 +145,12 @@ TEST_F(RepairReport, TheKeysAreTheDocumentedOnes) {
                                             "streamLengths",
                                             "lineEndConversions",
                                             "fontsSubstituted",
-                                            "pageEntries"};
+                                            "pageEntries",
+                                            "decryption",
+                                            "encrypted",
+                                            "decrypted",
+                                            "method",
+                                            "revision"};
   for (const std::string& k : keys) EXPECT_TRUE(documented.count(k)) << k << " in " << report;
 }
 

@@ -6,8 +6,8 @@
 
 namespace quillon::testing {
 
-QpdfVerdict QpdfCheck(const std::filesystem::path& pdf) {
-  ProcessResult r = RunProcess({"qpdf", "--check", pdf.string()});
+QpdfVerdict QpdfCheck(const std::filesystem::path& pdf, const std::string& password) {
+  ProcessResult r = RunProcess({"qpdf", "--check", "--password=" + password, pdf.string()});
   return {r.exitCode, r.out + r.err};
 }
 

@@ -13,7 +13,8 @@ struct QpdfVerdict {
   std::string report;
 };
 
-QpdfVerdict QpdfCheck(const std::filesystem::path& pdf);
+// password: for an encrypted document that the empty password does not open.
+QpdfVerdict QpdfCheck(const std::filesystem::path& pdf, const std::string& password = {});
 
 // The page count pdfinfo reports, -1 when it reports none.
 int PdfInfoPages(const std::filesystem::path& pdf);

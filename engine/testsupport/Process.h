@@ -31,6 +31,7 @@ class Process {
   // Reads until standard output holds `text`; false when it ended first.
   bool WaitForOutput(std::string_view text);
   void Signal(int signal);
+  pid_t Pid() const { return m_pid; }
   // Reads both streams to their end and waits for the program to exit.
   ProcessResult Finish();
 

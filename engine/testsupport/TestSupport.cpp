@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,16 @@ int32_t Recorder::Callback(int32_t code, const void* data, void* user) {
       break;
     case CB_QUERY_STOP:
       break;
+    case CB_QUERY_PASSWORD: {
+      const auto& query = *static_cast<const RepairPasswordQuery*>(data);
+      self->messages.push_back(std::move(m));
+      const size_t nAnswer = static_cast<size_t>(self->passwordQueries++);
+      if (nAnswer >= self->passwords.size()) return 0;
+      const std::string& password = self->passwords[nAnswer];
+      if (password.size() > query.capacity) return 0;
+      std::copy(password.begin(), password.end(), query.buffer);
+      return static_cast<int32_t>(password.size());
+    }
     default:
       if (data != nullptr) m.text = ToUtf8(static_cast<const char16_t*>(data));
   }

@@ -66,13 +66,16 @@ struct Message {
 };
 
 // Records every callback of a repair; answers the stop query with a non-zero
-// value from the stopAfterQueries-th query on (never when negative).
+// value from the stopAfterQueries-th query on (never when negative), and the
+// password questions with the passwords in turn, then with none.
 struct Recorder {
-  std::vector<Message> messages;  // every message but CB_REPORT
+  std::vector<Message> messages;      // every message but CB_REPORT
   std::vector<std::string> reports;   // the CB_REPORT texts
   std::vector<size_t> reportsBefore;  // how many messages came before each report
   int stopAfterQueries = -1;
   int queries = 0;
+  std::vector<std::string> passwords;
+  int passwordQueries = 0;
 
   static int32_t Callback(int32_t code, const void* data, void* user);
   // Codes in order, with runs of CB_QUERY_STOP / reading CB_PROGRESS pairs

@@ -212,7 +212,11 @@
   X(Framework, AutoUpdate, SDownloadSuccessfully,                                                            \
     "Download completed successfully. Would you like to install the latest version now?")                    \
   X(Framework, AutoUpdate, SDownloadFailed, "Error: Download failed!")                                       \
-  X(Framework, AutoUpdate, SLaunchEXEError, "Error: Cannot launch the installer!")
+  X(Framework, AutoUpdate, SLaunchEXEError, "Error: Cannot launch the installer!")                           \
+  X(Product, PasswordForm, SPasswordFormTitle, "Password Required")                                          \
+  X(Product, PasswordForm, SPasswordPrompt, "The file '%s' is encrypted. Enter its password to repair it:")  \
+  X(Product, PasswordForm, SPasswordLabel, "&Password:")                                                     \
+  X(Product, PasswordForm, SPasswordRetry, "The password did not open the file. Please try again.")
 
 // The built-in English standard texts of windows and message boxes.
 #define QUILLON_STANDARD_RES_STRINGS(X)       \

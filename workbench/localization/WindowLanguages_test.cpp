@@ -38,6 +38,7 @@
 #include "localization/LayoutDirection.h"
 #include "localization/TextFormat.h"
 #include "product/MainFrm.h"
+#include "product/PasswordForm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
 #include "testsupport/RecordingShell.h"
@@ -384,6 +385,11 @@ class WindowLanguagesTest : public QObject {
     newVersion.show();
     repeated << RepeatedAccessKeys(&newVersion, QStringLiteral("new version"));
     newVersion.hide();
+    // The password dialog as after a refused password, with every text shown.
+    TPasswordForm password(m_form.get(), QStringLiteral("a.pdf"), true);
+    password.show();
+    repeated << RepeatedAccessKeys(&password, QStringLiteral("password dialog"));
+    password.hide();
     // The save dialog is Qt's: only the program's own check box must keep clear of Qt's keys.
     m_form->SaveLogDialog->show();
     repeated << RepeatedAccessKeys(m_form->SaveLogDialog, QStringLiteral("save dialog"),

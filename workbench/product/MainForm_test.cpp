@@ -39,6 +39,7 @@
 #include "localization/TextFormat.h"
 #include "product/MainFrm.h"
 #include "product/Morvik.h"
+#include "product/PasswordForm.h"
 #include "product/Setting.h"
 #include "testsupport/RecordingShell.h"
 #include "testsupport/SampleDocuments.h"
@@ -1105,6 +1106,80 @@ class MainFormTest : public QObject {
     QVERIFY2(m_answerer->asked[0].text.contains(reason), qPrintable(m_answerer->asked[0].text));
     QVERIFY(form->LogLines().contains(m_answerer->asked[0].text));
     QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists());
+  }
+
+  // A source that the empty password does not open: the dialog names the
+  // file and masks what is typed; after a wrong password it says so and asks
+  // again; the repaired file keeps the encryption. Cancel leaves the document
+  // undecrypted and the repair failed.
+  void encryptedSourceAsksForItsPasswordInADialog() {
+    const QString secret = QStringLiteral("Kq7-sesame");
+    const QString plain = WriteFile(QStringLiteral("plain.pdf"), kSmallPdf);
+    const QString source = m_tmp->filePath(QStringLiteral("locked.pdf"));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("qpdf"),
+                          {QStringLiteral("--warning-exit-0"), QStringLiteral("--encrypt"), secret,
+                           QStringLiteral("o"), QStringLiteral("256"), QStringLiteral("--"), plain, source}),
+        0);
+    const QString target = m_tmp->filePath(QStringLiteral("locked_fixed.pdf"));
+    auto form = Start();
+    QStringList prompts;
+    QList<bool> retries;
+    const auto answer = [&](const QString& password) {
+      return [&, password](QDialog* dialog) {
+        auto* ask = qobject_cast<TPasswordForm*>(dialog);
+        QVERIFY(ask != nullptr);
+        QCOMPARE(ask->txtPassword->echoMode(), QLineEdit::Password);
+        prompts << ask->labPrompt->text();
+        retries << !ask->labRetry->isHidden();
+        if (password.isEmpty()) return ask->btnCancel->click();
+        QTest::keyClicks(ask->txtPassword, password);
+        ask->btnOK->click();
+      };
+    };
+    m_onDialog = [&](QDialog* dialog) {
+      m_onDialog = answer(secret);
+      answer(QStringLiteral("wrong"))(dialog);
+    };
+    form->BeginRepair(source, target);
+    QCOMPARE(form->DoRepair(source, target), 1);
+    form->EndRepair();
+    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(prompts[0],
+             QStringLiteral("The file 'locked.pdf' is encrypted. Enter its password to repair it:"));
+    QCOMPARE(retries, (QList<bool>{false, true}));
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"),
+               {QStringLiteral("--show-encryption"), QStringLiteral("--password=") + secret, target});
+    QVERIFY(qpdf.waitForFinished());
+    QVERIFY2(qpdf.readAllStandardOutput().contains("R = 6"), "the repaired file keeps the encryption");
+    QVERIFY(!form->LogLines().join(u'\n').contains(secret));
+
+    m_onDialog = answer({});
+    form->BeginRepair(source, target);
+    QCOMPARE(form->DoRepair(source, target), 0);
+    form->EndRepair();
+    QVERIFY(
+        form->LogLines().contains(QStringLiteral("The document is encrypted and could not be decrypted; its "
+                                                 "encrypted contents are kept as they are.")));
+  }
+
+  void passwordAnswerFitsTheBufferOrIsNone() {
+    QString asked;
+    SetPasswordAsker([&](QWidget*, const QString& fileName, int attempt) -> std::optional<QString> {
+      asked = fileName + u'/' + QString::number(attempt);
+      return QStringLiteral("pässwörd");
+    });
+    char buffer[10] = {};
+    RepairPasswordQuery query{buffer, sizeof buffer, 2};
+    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query), 10);
+    QCOMPARE(QByteArray(buffer, 10), QStringLiteral("pässwörd").toUtf8());
+    QCOMPARE(asked, QStringLiteral("a.pdf/2"));
+    query.capacity = 9;
+    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query), 0);
+    SetPasswordAsker([](QWidget*, const QString&, int) { return std::optional<QString>(); });
+    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query), 0);
+    SetPasswordAsker({});
   }
 };
 

@@ -8,10 +8,15 @@
 #include <string>
 
 #include "framework/UlvoMain.h"
+#include "product/PasswordForm.h"
 
 namespace quillon {
 
 int32_t EngineCallback(int32_t code, const void* payload, void* user) {
+  if (code == CB_QUERY_PASSWORD) {
+    const auto& repair = *static_cast<TEngineUser*>(user);
+    return AnswerPasswordQuery(repair.form, repair.source, *static_cast<const RepairPasswordQuery*>(payload));
+  }
   TUlvoMainForm* form = *static_cast<TUlvoMainForm**>(user);
   bool handled = false;
   return form->DispatchEngineMessage(code, payload, handled) ? -1 : 0;
@@ -51,8 +56,8 @@ int RunEngineRepair(const QString& source, const QString& target, const RepairOp
   const TTempDirForCall folder(tempDir);
   const std::u16string sourcePath = source.toStdU16String();
   const std::u16string targetPath = target.toStdU16String();
-  TUlvoMainForm* formSlot = form;
-  const RepairArgs args{sourcePath.c_str(), &options, 0, targetPath.c_str(), &EngineCallback, &formSlot};
+  TEngineUser user{form, source};
+  const RepairArgs args{sourcePath.c_str(), &options, 0, targetPath.c_str(), &EngineCallback, &user};
   std::array<unsigned char, sizeof(RepairArgs)> masked;
   std::memcpy(masked.data(), &args, sizeof args);
   for (unsigned char& byte : masked) byte ^= ARGS_MASK;

@@ -10,7 +10,15 @@ namespace quillon {
 
 class TUlvoMainForm;
 
-// Answers -1 when the window's dispatcher answers true, else 0.
+// What the user pointer of a repair points to: the window first, so that it
+// is read as the slot that holds the window, then the file being repaired.
+struct TEngineUser {
+  TUlvoMainForm* form;
+  QString source;
+};
+
+// Answers -1 when the window's dispatcher answers true, else 0; a password
+// question with the password's length (user: a TEngineUser).
 int32_t EngineCallback(int32_t code, const void* payload, void* user);
 
 // Runs one repair on this thread; the window receives the messages. The

@@ -1,7 +1,7 @@
-// Renders the main window's panels, the result dialog, the search window and
-// the new-version window in the given languages, read from the language
-// files beside the program, so that long or right-to-left translations can
-// be looked at:
+// Renders the main window's panels, the result dialog, the password dialog,
+// the search window and the new-version window in the given languages, read
+// from the language files beside the program, so that long or right-to-left
+// translations can be looked at:
 //   lang_screenshots DIR CODE...   writes DIR/<code>-<window or panel>.png
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include "localization/ProgramName.h"
 #include "localization/TextFormat.h"
 #include "product/MainFrm.h"
+#include "product/PasswordForm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
 #include "update/NewVersionForm.h"
@@ -87,6 +88,11 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     result->grab().save(prefix + QStringLiteral("result-dialog.png"));
     result.reset();
+    quillon::TPasswordForm password(&form, QStringLiteral("annual-report-2025.pdf"), true);
+    password.show();
+    QApplication::processEvents();
+    password.grab().save(prefix + QStringLiteral("password-dialog.png"));
+    password.hide();
     // Shown but never run: its work starts from an event that is not processed here.
     quillon::TNewVersionForm newVersion(nullptr, quillon::DefaultUpdateOptions({}).formSkin, {},
                                         QStringLiteral("1,5,0,0"));

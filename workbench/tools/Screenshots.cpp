@@ -1,9 +1,9 @@
-// Renders every main panel, the window made larger, the result dialog and
-// the log's save dialog to PNG files, for the documentation: screenshots DIR.
-// The Repair and Batch Repair panels show real runs of the engine on
-// documents written here. The window opens at its least size, so the screen
-// must have room for it (a desktop, or the offscreen platform with
-// workbench/testsupport/desktop-screen.json).
+// Renders every main panel, the window made larger, the result dialog, the
+// password dialog and the log's save dialog to PNG files, for the
+// documentation: screenshots DIR. The Repair and Batch Repair panels show real
+// runs of the engine on documents written here. The window opens at its least
+// size, so the screen must have room for it (a desktop, or the offscreen
+// platform with workbench/testsupport/desktop-screen.json).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -23,6 +23,7 @@
 #include "framework/LogDlg.h"
 #include "framework/UlvoMsgService.h"
 #include "product/MainFrm.h"
+#include "product/PasswordForm.h"
 #include "testsupport/SampleDocuments.h"
 
 namespace {
@@ -77,6 +78,13 @@ int main(int argc, char* argv[]) {
   form.btnRepairClick();
   catcher.stop();
   shoot(1, QStringLiteral("repair.png"));
+
+  // As after a password that did not open the file.
+  quillon::TPasswordForm password(&form, QStringLiteral("annual-report-2025.pdf"), true);
+  password.show();
+  QApplication::processEvents();
+  password.grab().save(dir + QStringLiteral("/password-dialog.png"));
+  password.hide();
 
   const QString downloads = work.filePath(QStringLiteral("Downloads"));
   QDir().mkpath(downloads);

@@ -31,21 +31,40 @@ extern "C" {
 #define CB_QUERY_STOP 1575  /* data: null; a non-zero result asks the engine to stop */
 #define CB_ERROR 1579       /* data: const char16_t* error text */
 #define CB_ALERT 1724       /* data: the text of the CB_ERROR just sent, for a message box */
-#define CB_REPORT 1760      /* data: const char* the repair report, UTF-8 JSON (docs/repair-report.md);
-                               sent once before CB_OUTPUT_FILE, and when a failure ends the
-                               repair after reading began; callers may ignore it */
+/* data: const char* the repair report, UTF-8 JSON (docs/repair-report.md);
+   sent once before CB_OUTPUT_FILE, and when a failure ends the repair after
+   reading began; callers may ignore it */
+#define CB_REPORT 1760
+/* data: RepairPasswordQuery*. The source is encrypted and the empty password
+   does not open it: the callback writes a password into the buffer and
+   returns its length in bytes; 0 (the answer of a callback that does not know
+   the code) gives none and ends the asking. Asked at most three times. */
+#define CB_QUERY_PASSWORD 1576
 
 /*
  * Called on the thread that called RunRepair, inside that call. Text payloads
  * are NUL-terminated UTF-16 owned by the engine and valid only during the call.
- * The result is read only for CB_QUERY_STOP.
+ * The result is read only for CB_QUERY_STOP and CB_QUERY_PASSWORD.
  */
 typedef int32_t (*RepairCallback)(int32_t code, const void* data, void* user);
+
+/* The question behind CB_QUERY_PASSWORD. */
+typedef struct RepairPasswordQuery {
+  char* buffer;      /* receives the password as UTF-8, without a terminating NUL */
+  uint32_t capacity; /* bytes the buffer takes */
+  uint32_t attempt;  /* 1 for the first question, 2 and 3 after a password that did not open the document */
+} RepairPasswordQuery;
+
+/* Bits of RepairOptionsStruct.flags. */
+#define REPAIR_FLAG_DECRYPT 0x1u /* write an encrypted source's document without encryption */
 
 #pragma pack(push, 1)
 /* Repair options, packed: the version index starts at byte 6, unaligned. */
 typedef struct RepairOptionsStruct {
-  uint32_t reserved;    /* callers write 0; not interpreted */
+  union {
+    uint32_t reserved; /* the field's first name: callers that write 0 keep every default */
+    uint32_t flags;    /* REPAIR_FLAG_... */
+  };
   uint16_t langId;      /* Windows language id of the engine's messages */
   int32_t versionIndex; /* 0..7 selects "1.0".."1.7" when the source has no
                            readable header; any other value selects "1.4" */

@@ -34,8 +34,9 @@ const char* const kTokenNames[] = {"BOOLEAN",
                                    "ENDSTREAM",
                                    "STREAM_BYTE",
                                    "OBJ",
-                                   "ENDOBJ"};
-static_assert(std::size(kTokenNames) == TOKEN_ENDOBJ - TOKEN_BOOLEAN + 1);
+                                   "ENDOBJ",
+                                   "TRAILER"};
+static_assert(std::size(kTokenNames) == TOKEN_TRAILER - TOKEN_BOOLEAN + 1);
 
 const char* TokenName(int nToken) { return kTokenNames[nToken - TOKEN_BOOLEAN]; }
 

@@ -10,7 +10,9 @@
 #include "Console.h"
 #include "Language.h"
 #include "Options.h"
+#include "RepairEnd.h"
 #include "RepairFile.h"
+#include "ReportOutput.h"
 #include "SourceList.h"
 #include "StopRequest.h"
 #include "TargetName.h"
@@ -19,7 +21,8 @@ namespace quillon::cli {
 
 namespace {
 
-// One source: the engine's log lines as they come, then where the document went.
+// One source: the engine's log lines as they come, the summary of its report,
+// then where the document went.
 int RepairOne(const Options& options, const std::string& source) {
   const bool fromInput = source == kStandardStream;
   const bool toOutput = options.destination == kStandardStream;
@@ -30,25 +33,34 @@ int RepairOne(const Options& options, const std::string& source) {
     return UsageError("a source read from standard input has no name to give " + Shown(destination, false) +
                       "; name the file with -o");
 
-  Console console(options.quiet, toOutput ? stderr : stdout);
+  Console console(options.quiet, toOutput || options.reportFile == kStandardStream ? stderr : stdout);
+  std::string error;
+  std::optional<ReportOutput> reports = ReportOutput::Open(options.reportFile, {source, destination}, error);
+  if (!reports) {
+    console.Error(error);
+    return kExitUsage;
+  }
   InstallStopHandlers();
   RepairReport report =
       RepairFile(RepairTask{source, destination, LanguageIdFromEnvironment(), options.versionIndex}, console);
   console.Finish();
-  const std::string notWritten = "; " + Shown(destination, false) + " was not written";
+  ShowReport(console, report, options.verbose);
   switch (report.result) {
     case RepairResult::kRepaired:
       console.Info("Repaired document written to " + Shown(destination, false) + ".");
-      return kExitRepaired;
+      break;
     case RepairResult::kRefused:
       console.Error(report.reason);
-      return kExitUsage;
+      break;
     case RepairResult::kStopped:
     case RepairResult::kFailed:
+      console.Error(report.reason + "; " + Shown(destination, false) + " was not written");
       break;
   }
-  console.Error(report.reason + notWritten);
-  return kExitFailed;
+  error = reports->Add(report.engineJson);
+  if (error.empty()) error = reports->Finish();
+  if (!error.empty()) console.Error(error);
+  return error.empty() ? ExitStatus(report) : WorseExit(ExitStatus(report), kExitFailed);
 }
 
 }  // namespace

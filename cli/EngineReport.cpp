@@ -93,6 +93,8 @@ std::vector<DamagedPage> ReadPages(const std::vector<JsonValue>& items, bool& ok
 
 }  // namespace
 
+const char* VerdictName(Verdict verdict) { return kVerdicts[static_cast<size_t>(verdict)]; }
+
 std::optional<EngineReport> ReadEngineReport(std::string_view json) {
   std::optional<JsonValue> document = ParseJson(json);
   if (!document) return std::nullopt;

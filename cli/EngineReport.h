@@ -12,6 +12,9 @@ namespace quillon::cli {
 
 enum class Verdict { kIntact, kRepaired, kPartial, kFailed };
 
+// The verdict as the report names it: "intact", "repaired", "partial", "failed".
+const char* VerdictName(Verdict verdict);
+
 // Why no document came out, when none did.
 enum class Failure { kNone, kNoObjects, kStopped, kError };
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "pathname/PathName.h"
+
 namespace quillon::cli {
 
 namespace {
@@ -38,24 +40,6 @@ char Unescaped(char letter) {
       return '\t';
     default:
       return 0;
-  }
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
   }
 }
 
@@ -163,28 +147,30 @@ class JsonParser {
     return false;
   }
 
-  // After "\u": one code point, a surrogate pair taking two escapes.
+  // After "\u": one code point, a surrogate pair taking two escapes. A
+  // lone surrogate is refused, so the UTF-16 is well-formed, which
+  // pathname::ToBytes then writes as plain UTF-8.
   bool Escaped(std::string& out) {
-    std::optional<uint32_t> first = Hex4();
+    std::optional<char16_t> first = Hex4();
     if (!first || (*first >= 0xDC00 && *first <= 0xDFFF)) return false;
-    if (*first < 0xD800 || *first > 0xDBFF) {
-      AppendUtf8(out, *first);
-      return true;
+    std::u16string units(1, *first);
+    if (*first >= 0xD800 && *first <= 0xDBFF) {
+      if (!Take('\\') || !Take('u')) return false;
+      std::optional<char16_t> second = Hex4();
+      if (!second || *second < 0xDC00 || *second > 0xDFFF) return false;
+      units += *second;
     }
-    if (!Take('\\') || !Take('u')) return false;
-    std::optional<uint32_t> second = Hex4();
-    if (!second || *second < 0xDC00 || *second > 0xDFFF) return false;
-    AppendUtf8(out, 0x10000 + ((*first - 0xD800) << 10) + (*second - 0xDC00));
+    out += pathname::ToBytes(units);
     return true;
   }
 
-  std::optional<uint32_t> Hex4() {
+  std::optional<char16_t> Hex4() {
     if (m_text.size() - m_at < 4) return std::nullopt;
-    uint32_t value = 0;
+    char16_t value = 0;
     for (int i = 0; i < 4; ++i) {
       const int digit = HexValue(m_text[m_at++]);
       if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<uint32_t>(digit);
+      value = static_cast<char16_t>(value * 16 + digit);
     }
     return value;
   }

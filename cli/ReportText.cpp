@@ -57,20 +57,6 @@ std::string PagesText(const EngineReport& report) {
   return Counted(written, "page", "pages");
 }
 
-const char* VerdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kIntact:
-      return "intact";
-    case Verdict::kRepaired:
-      return "repaired";
-    case Verdict::kPartial:
-      return "partial";
-    case Verdict::kFailed:
-      return "failed";
-  }
-  return "";
-}
-
 std::string SummaryLine(const EngineReport& report) {
   std::vector<std::string> parts{PagesText(report) + " recovered"};
   if (const char* failure = FailureText(report.failure)) parts.push_back(failure);

@@ -8,9 +8,6 @@
 
 namespace quillon::cli {
 
-// "intact", "repaired", "partial", "failed".
-const char* VerdictName(Verdict verdict);
-
 // The pages that came back: "no page", "1 page", "36 pages", or "2 of 3
 // pages" when the source's own page tree promised more.
 std::string PagesText(const EngineReport& report);

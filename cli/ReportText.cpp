@@ -4,7 +4,7 @@ namespace quillon::cli {
 
 namespace {
 
-// "1 page", "2 pages", followed by what they underwent.
+// "1 page", "2 pages": the count and the words that fit it.
 std::string Counted(uint64_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }

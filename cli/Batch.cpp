@@ -16,7 +16,10 @@
 #include "Console.h"
 #include "Language.h"
 #include "Program.h"
+#include "RepairEnd.h"
 #include "RepairFile.h"
+#include "ReportOutput.h"
+#include "ReportText.h"
 #include "StopRequest.h"
 #include "TargetName.h"
 
@@ -49,22 +52,27 @@ class ErrorCollector : public RepairObserver {
   std::string m_errors;
 };
 
-// What a repair process tells the batch through its pipe: result and pages on
-// the first line, the reason after it.
+// What a repair process tells the batch through its pipe: the result and the
+// length of the engine's report on the first line, the report, then the
+// reason.
 std::string Encode(const RepairReport& report) {
-  return std::to_string(static_cast<int>(report.result)) + " " + std::to_string(report.pages) + "\n" +
-         report.reason;
+  return std::to_string(static_cast<int>(report.result)) + " " + std::to_string(report.engineJson.size()) +
+         "\n" + report.engineJson + report.reason;
 }
 
 RepairReport Decode(const std::string& message) {
   RepairReport report;
   int result = -1;
-  if (std::sscanf(message.c_str(), "%d %d", &result, &report.pages) != 2 || result < 0 ||
-      result > static_cast<int>(RepairResult::kStopped))
-    return {RepairResult::kFailed, "the repair process ended without a result", -1};
+  size_t length = 0;
+  const size_t newline = message.find('\n');
+  if (std::sscanf(message.c_str(), "%d %zu", &result, &length) != 2 || result < 0 ||
+      result > static_cast<int>(RepairResult::kStopped) || newline == std::string::npos ||
+      length > message.size() - newline - 1)
+    return {RepairResult::kFailed, "the repair process ended without a result", {}, {}};
   report.result = static_cast<RepairResult>(result);
-  size_t newline = message.find('\n');
-  report.reason = newline == std::string::npos ? "" : message.substr(newline + 1);
+  report.engineJson = message.substr(newline + 1, length);
+  report.reason = message.substr(newline + 1 + length);
+  if (!report.engineJson.empty()) report.engine = ReadEngineReport(report.engineJson);
   return report;
 }
 
@@ -85,12 +93,13 @@ struct Job {
 class Batch {
  public:
   Batch(const Options& options, const std::vector<std::string>& sources,
-        std::vector<std::string> destinations, PasswordSource& password)
+        std::vector<std::string> destinations, PasswordSource& password, ReportOutput reports)
       : m_options(options),
         m_sources(sources),
         m_destinations(std::move(destinations)),
         m_password(password),
-        m_console(options.quiet, stdout),
+        m_reports(std::move(reports)),
+        m_console(options.quiet, options.reportFile == kStandardStream ? stderr : stdout),
         m_langId(LanguageIdFromEnvironment()) {}
 
   int Run();
@@ -106,12 +115,14 @@ class Batch {
   const std::vector<std::string>& m_sources;
   std::vector<std::string> m_destinations;
   PasswordSource& m_password;  // copied into each repair's process
+  ReportOutput m_reports;
   Console m_console;
   uint16_t m_langId;
   pid_t m_self = ::getpid();
   sigset_t m_unblocked{};  // the signal mask outside the batch's waits
   std::vector<Job> m_running;
-  size_t m_repaired = 0, m_failed = 0, m_stopped = 0;
+  size_t m_repaired = 0, m_partial = 0, m_failed = 0, m_stopped = 0;
+  int m_status = kExitRepaired;  // the worst so far
 };
 
 void Batch::Start(size_t index) {
@@ -119,6 +130,7 @@ void Batch::Start(size_t index) {
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     m_console.Error(Shown(m_sources[index], true) + ": failed: cannot make a pipe for its process");
     ++m_failed;
+    m_status = WorseExit(m_status, kExitFailed);
     return;
   }
   std::fflush(stdout);
@@ -133,6 +145,7 @@ void Batch::Start(size_t index) {
     ::close(ends[0]);
     m_console.Error(Shown(m_sources[index], true) + ": failed: cannot start its process");
     ++m_failed;
+    m_status = WorseExit(m_status, kExitFailed);
     return;
   }
   // In a process group of its own, the repair hears Ctrl+C only through the
@@ -185,11 +198,12 @@ void Batch::Finish(const Job& job) {
   const std::string destination = Shown(m_destinations[job.index], false);
   switch (report.result) {
     case RepairResult::kRepaired: {
-      ++m_repaired;
-      std::string pages;
-      if (report.pages >= 0)
-        pages = std::to_string(report.pages) + (report.pages == 1 ? " page, " : " pages, ");
-      m_console.Info(source + ": repaired, " + pages + time + ", written to " + destination);
+      const bool partial = ExitStatus(report) == kExitPartial;
+      ++(partial ? m_partial : m_repaired);
+      const EngineReport* engine = report.engine ? &*report.engine : nullptr;
+      const std::string verdict = engine != nullptr ? VerdictName(engine->verdict) : "repaired";
+      const std::string pages = engine != nullptr ? PagesText(*engine) + ", " : "";
+      m_console.Info(source + ": " + verdict + ", " + pages + time + ", written to " + destination);
       break;
     }
     case RepairResult::kStopped:
@@ -201,6 +215,14 @@ void Batch::Finish(const Job& job) {
       ++m_failed;
       m_console.Error(source + ": failed after " + time + ": " + report.reason);
       break;
+  }
+  // The status line already gives the verdict; --verbose adds the rest.
+  if (m_options.verbose) ShowReport(m_console, report, /*verbose=*/true, "  ");
+  // A destination refused in a batch is one file that failed, not wrong usage.
+  m_status = WorseExit(m_status, report.result == RepairResult::kRefused ? kExitFailed : ExitStatus(report));
+  if (std::string error = m_reports.Add(report.engineJson); !error.empty()) {
+    m_console.Error(error);
+    m_status = WorseExit(m_status, kExitFailed);
   }
 }
 
@@ -236,11 +258,19 @@ int Batch::Run() {
   ::sigprocmask(SIG_SETMASK, &m_unblocked, nullptr);
 
   std::string summary = std::to_string(m_sources.size()) + (m_sources.size() == 1 ? " file: " : " files: ") +
-                        std::to_string(m_repaired) + " repaired, " + std::to_string(m_failed) + " failed";
+                        std::to_string(m_repaired) + " repaired, " + std::to_string(m_partial) +
+                        " partial, " + std::to_string(m_failed) + " failed";
   if (m_stopped > 0) summary += ", " + std::to_string(m_stopped) + " stopped";
-  if (next < m_sources.size()) summary += ", " + std::to_string(m_sources.size() - next) + " not started";
+  if (next < m_sources.size()) {
+    summary += ", " + std::to_string(m_sources.size() - next) + " not started";
+    m_status = WorseExit(m_status, kExitFailed);
+  }
   m_console.Info(summary + ".");
-  return m_repaired == m_sources.size() ? kExitRepaired : kExitFailed;
+  if (std::string error = m_reports.Finish(); !error.empty()) {
+    m_console.Error(error);
+    m_status = WorseExit(m_status, kExitFailed);
+  }
+  return m_status;
 }
 
 }  // namespace
@@ -265,7 +295,15 @@ int RepairBatch(const Options& options, const std::vector<std::string>& sources,
       return UsageError(Shown(sources[at->second], true) + " and " + Shown(sources[i], true) +
                         " would both go to " + Shown(destinations.back(), false));
   }
-  return Batch(options, sources, std::move(destinations), password).Run();
+  std::vector<std::string> names = sources;  // none of which the report may replace
+  names.insert(names.end(), destinations.begin(), destinations.end());
+  std::string error;
+  std::optional<ReportOutput> reports = ReportOutput::Open(options.reportFile, names, error);
+  if (!reports) {
+    std::fprintf(stderr, "quillon: %s\n", error.c_str());
+    return kExitUsage;
+  }
+  return Batch(options, sources, std::move(destinations), password, std::move(*reports)).Run();
 }
 
 }  // namespace quillon::cli

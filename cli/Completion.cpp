@@ -10,7 +10,7 @@ _quillon() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     COMPREPLY=()
     case $prev in
-        -o | --output | --from-list | --password-file)
+        -o | --output | --from-list | --password-file | --report)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
@@ -25,7 +25,7 @@ _quillon() {
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--output --jobs --from-list --pdf-version
-            --password --password-file --decrypt --quiet --completion --help --version' -- "$cur")
+            --password --password-file --decrypt --report --quiet --verbose --completion --help --version' -- "$cur")
         return
     fi
     compopt -o filenames

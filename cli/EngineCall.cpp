@@ -40,6 +40,9 @@ int32_t OnEngineMessage(int32_t code, const void* data, void* user) {
     case CB_ERROR:
       state.observer.OnError(Shown(data));
       break;
+    case CB_REPORT:
+      state.outcome.report = static_cast<const char*>(data);
+      break;
     case CB_OUTPUT_FILE:
       state.outcome.outputFile = pathname::ToBytes(static_cast<const char16_t*>(data));
       state.outcome.outputCreated = state.logSeen;

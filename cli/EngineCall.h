@@ -39,6 +39,7 @@ struct RepairOutcome {
   // The engine reached its reading stage, which it does only after creating
   // its file. When it did not, the reported name may belong to someone else.
   bool outputCreated = false;
+  std::string report;  // the engine's repair report, JSON as it came; empty when none came
 };
 
 RepairOutcome CallEngine(const RepairRequest& request, RepairObserver& observer);

@@ -11,7 +11,15 @@ namespace {
 constexpr int32_t kHighestVersionIndex = 7;  // "1.7", the last version the engine writes by choice
 
 // getopt_long's codes of the options without a short form.
-enum LongOnly : int { kPdfVersion = 256, kFromList, kCompletion, kPassword, kPasswordFile, kDecrypt };
+enum LongOnly : int {
+  kPdfVersion = 256,
+  kFromList,
+  kCompletion,
+  kPassword,
+  kPasswordFile,
+  kDecrypt,
+  kReport
+};
 
 constexpr option kLongOptions[] = {
     {"output", required_argument, nullptr, 'o'},
@@ -22,12 +30,14 @@ constexpr option kLongOptions[] = {
     {"password-file", required_argument, nullptr, kPasswordFile},
     {"decrypt", no_argument, nullptr, kDecrypt},
     {"quiet", no_argument, nullptr, 'q'},
+    {"report", required_argument, nullptr, kReport},
+    {"verbose", no_argument, nullptr, 'v'},
     {"completion", required_argument, nullptr, kCompletion},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
-constexpr const char* kShortOptions = "o:j:qhV";
+constexpr const char* kShortOptions = "o:j:qvhV";
 constexpr std::string_view kKnownShell = "bash";
 
 // "--help" or "--version" anywhere before "--" answers the whole line.
@@ -64,6 +74,9 @@ std::string TakeValue(int code, std::string_view value, Options& options) {
     case kFromList:
       options.listFile = value;
       return value.empty() ? "the list given with --from-list is empty" : "";
+    case kReport:
+      options.reportFile = value;
+      return value.empty() ? "the file given with --report is empty" : "";
     case kPdfVersion:
       if (std::optional<int32_t> index = VersionIndexFromText(value)) {
         options.versionIndex = *index;
@@ -117,6 +130,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       parsed.usageError = true;
     } else if (code == 'q' || code == kDecrypt) {
       (code == kDecrypt ? options.decrypt : options.quiet) = true;
+    } else if (code == 'v') {
+      options.verbose = true;
     } else if (code == 'h' || code == 'V') {
       options.action = code == 'h' ? Action::kShowHelp : Action::kShowVersion;
     } else if (std::string reason = TakeValue(code, optarg, options);
@@ -133,6 +148,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (options.action == Action::kRepair && options.sources.empty() && options.listFile.empty() &&
       parsed.error.empty() && !parsed.usageError)
     parsed.error = "no source file given";
+  if (options.reportFile == kStandardStream && options.destination == kStandardStream && parsed.error.empty())
+    parsed.error = "standard output takes the document or the report, not both";
   parsed.usageError = parsed.usageError || !parsed.error.empty();
   return parsed;
 }
@@ -147,9 +164,9 @@ std::string HelpText() {
          "                         that receives the proposed name, or - for standard\n"
          "                         output. With several sources DEST must be a folder.\n"
          "                         An existing file is replaced whole, and only by a\n"
-         "                         complete repair; a symbolic link keeps pointing to\n"
-         "                         the repaired file. A device, FIFO or socket is never\n"
-         "                         replaced.\n"
+         "                         repair that got pages back; a symbolic link keeps\n"
+         "                         pointing to the repaired file. A device, FIFO or\n"
+         "                         socket is never replaced.\n"
          "  -j, --jobs=N           repair up to N files at once, each in its own process\n"
          "                         (default: one per processor core)\n"
          "      --from-list=FILE   read the sources from FILE, one per line; - reads the\n"
@@ -164,7 +181,10 @@ std::string HelpText() {
          "                         asked at the terminal when a single source needs one.\n"
          "      --decrypt          write the document of an encrypted source without its\n"
          "                         encryption (by default it keeps the same protection)\n"
+         "      --report=FILE      write the engine's report of each repair to FILE as\n"
+         "                         JSON, one line each; - for standard output\n"
          "  -q, --quiet            print nothing but errors\n"
+         "  -v, --verbose          list the skipped regions and the damaged pages too\n"
          "      --completion=bash  print a bash completion script and exit\n"
          "  -h, --help             show this help and exit\n"
          "  -V, --version          show the version and exit\n"
@@ -172,13 +192,16 @@ std::string HelpText() {
          "With SOURCE -, the damaged file is read from standard input; -o is needed then.\n"
          "Any file name works, also one that is not valid UTF-8.\n"
          "\n"
-         "One source: the engine's log lines go to standard output (to standard error\n"
-         "with -o -), and progress appears on standard error when it is a terminal.\n"
-         "Several sources: one line per file as it ends (result, pages, seconds), then a\n"
-         "summary. Ctrl+C stops every repair, and nothing half-written is left. Messages\n"
-         "of the engine follow LC_ALL, LC_MESSAGES or LANG.\n"
+         "One source: the engine's log lines, then a summary of what came back and the\n"
+         "verdict (intact, repaired, partial or failed) go to standard output (to\n"
+         "standard error when -o - or --report - takes it), and progress appears on\n"
+         "standard error when it is a terminal. Several sources: one line per file as\n"
+         "it ends (verdict, pages, seconds), then a summary. A repair that gets no page\n"
+         "back writes nothing. Ctrl+C stops every repair, and nothing half-written is\n"
+         "left. Messages of the engine follow LC_ALL, LC_MESSAGES or LANG.\n"
          "\n"
-         "Exit status: 0 when every repair was complete and its document is in place,\n"
+         "Exit status: 0 when every document came back intact or repaired and is in\n"
+         "place, 3 when one came back partial (pages, their content or fonts missing),\n"
          "1 when a repair failed or was stopped (an existing DEST is left as it was),\n"
          "2 for wrong usage, for a password file that cannot be read and for a\n"
          "destination refused before the repair (the source itself, a device, FIFO or\n"

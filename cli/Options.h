@@ -30,7 +30,9 @@ struct Options {
   int jobs = 0;                      // 0: one per core
   int32_t versionIndex = kDefaultVersionIndex;
   bool quiet = false;
-  std::string shell;  // of --completion
+  std::string reportFile;  // --report: where the engine's reports go; "-": standard output
+  bool verbose = false;    // the skipped regions and the damaged pages too
+  std::string shell;       // of --completion
   PasswordOption password;
   bool decrypt = false;  // an encrypted source's document is written without encryption
 };

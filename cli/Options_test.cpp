@@ -16,6 +16,8 @@ TEST(ParseOptions, ValidLines) {
     bool quiet;
     int jobs = 0;
     std::string listFile = {};
+    std::string reportFile = {};
+    bool verbose = false;
   };
   const Case cases[] = {
       {{"a.pdf"}, {"a.pdf"}, "", kDefaultVersionIndex, false},
@@ -40,6 +42,24 @@ TEST(ParseOptions, ValidLines) {
        2},
       {{"--from-list", "-"}, {}, "", kDefaultVersionIndex, false, 0, "-"},
       {{"--from=list.txt", "a.pdf"}, {"a.pdf"}, "", kDefaultVersionIndex, false, 0, "list.txt"},
+      {{"-qv", "--report", "r.json", "a.pdf"},
+       {"a.pdf"},
+       "",
+       kDefaultVersionIndex,
+       true,
+       0,
+       "",
+       "r.json",
+       true},
+      {{"--rep=-", "--verb", "a.pdf", "-o", "b.pdf"},
+       {"a.pdf"},
+       "b.pdf",
+       kDefaultVersionIndex,
+       false,
+       0,
+       "",
+       "-",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -52,6 +72,8 @@ TEST(ParseOptions, ValidLines) {
     EXPECT_EQ(parsed.options.quiet, c.quiet);
     EXPECT_EQ(parsed.options.jobs, c.jobs);
     EXPECT_EQ(parsed.options.listFile, c.listFile);
+    EXPECT_EQ(parsed.options.reportFile, c.reportFile);
+    EXPECT_EQ(parsed.options.verbose, c.verbose);
   }
 }
 
@@ -78,6 +100,9 @@ TEST(ParseOptions, WrongUsageIsExplained) {
       {{"a.pdf", "--force"}, ""},
       {{"-x", "a.pdf"}, ""},
       {{""}, "a source file name is empty"},
+      {{"a.pdf", "--report="}, "the file given with --report is empty"},
+      {{"a.pdf", "-o", "-", "--report", "-"}, "standard output takes the document or the report, not both"},
+      {{"a.pdf", "--ver"}, ""},  // --verbose or --version
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

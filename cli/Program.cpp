@@ -13,7 +13,9 @@
 #include "Language.h"
 #include "Options.h"
 #include "Password.h"
+#include "RepairEnd.h"
 #include "RepairFile.h"
+#include "ReportOutput.h"
 #include "SourceList.h"
 #include "StopRequest.h"
 #include "TargetName.h"
@@ -22,9 +24,9 @@ namespace quillon::cli {
 
 namespace {
 
-// One source: the engine's log lines as they come, then where the document
-// went. A password the source needs beyond the one given is asked at the
-// terminal.
+// One source: the engine's log lines as they come, the summary of its report,
+// then where the document went. A password the source needs beyond the one
+// given is asked at the terminal.
 int RepairOne(const Options& options, const std::string& source, PasswordSource& password) {
   const bool fromInput = source == kStandardStream;
   const bool toOutput = options.destination == kStandardStream;
@@ -36,26 +38,36 @@ int RepairOne(const Options& options, const std::string& source, PasswordSource&
                       "; name the file with -o");
 
   if (!fromInput) password.AllowPrompt(Shown(source, true));
-  Console console(options.quiet, toOutput ? stderr : stdout, &password);
+  Console console(options.quiet, toOutput || options.reportFile == kStandardStream ? stderr : stdout,
+                  &password);
+  std::string error;
+  std::optional<ReportOutput> reports = ReportOutput::Open(options.reportFile, {source, destination}, error);
+  if (!reports) {
+    console.Error(error);
+    return kExitUsage;
+  }
   InstallStopHandlers();
   RepairReport report = RepairFile(RepairTask{source, destination, LanguageIdFromEnvironment(),
                                               options.versionIndex, EngineFlags(options)},
                                    console);
   console.Finish();
-  const std::string notWritten = "; " + Shown(destination, false) + " was not written";
+  ShowReport(console, report, options.verbose);
   switch (report.result) {
     case RepairResult::kRepaired:
       console.Info("Repaired document written to " + Shown(destination, false) + ".");
-      return kExitRepaired;
+      break;
     case RepairResult::kRefused:
       console.Error(report.reason);
-      return kExitUsage;
+      break;
     case RepairResult::kStopped:
     case RepairResult::kFailed:
+      console.Error(report.reason + "; " + Shown(destination, false) + " was not written");
       break;
   }
-  console.Error(report.reason + notWritten);
-  return kExitFailed;
+  error = reports->Add(report.engineJson);
+  if (error.empty()) error = reports->Finish();
+  if (!error.empty()) console.Error(error);
+  return error.empty() ? ExitStatus(report) : WorseExit(ExitStatus(report), kExitFailed);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 namespace quillon::cli {
 
-constexpr int kExitRepaired = 0;  // every repair complete, every document in place
+constexpr int kExitRepaired = 0;  // every document intact or repaired, and in place
 constexpr int kExitFailed = 1;    // a repair or its placement failed, or was stopped
 constexpr int kExitUsage = 2;     // the command line cannot be carried out as given
+constexpr int kExitPartial = 3;   // a document came back with pages, content or fonts missing
 
 int Run(int argc, char** argv);
 

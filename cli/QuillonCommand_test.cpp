@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 
 constexpr int kLargeDocumentFillers = 200000;  // objects enough for a repair that lasts a while
 constexpr std::string_view kReadingLog = "Read and analyze the source file...";
+constexpr int kSampleFont = 3;  // the sample's object numbers
+constexpr int kSampleThirdPage = 6;
+constexpr int kSecondPageContent = 8;
 
 int Occurrences(const std::string& text, std::string_view part) {
   int n = 0;
@@ -81,6 +84,7 @@ TEST_F(QuillonCommand, RepairsToTheProposedName) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, std::string(kReadingLog) +
                        "\nRepair the source file.\nOutput the fixed file.\n"
+                       "3 pages recovered \u2014 intact\n"
                        "Repaired document written to 'a_fixed.pdf'.\n");
   EXPECT_EQ(r.err, "") << "no progress bar when standard error is not a terminal";
   EXPECT_EQ(QpdfCheck(m_docs / "a_fixed.pdf").exitCode, 0);
@@ -167,6 +171,8 @@ TEST_F(QuillonCommand, HelpAndVersion) {
   ProcessResult help = Quillon({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("Usage: quillon [OPTION]... SOURCE...\n", 0), 0u);
+  for (size_t at = 0, end; (end = help.out.find('\n', at)) != std::string::npos; at = end + 1)
+    EXPECT_LE(end - at, 80u) << help.out.substr(at, end - at);
   ProcessResult version = Quillon({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_NE(version.out.find(" " QUILLON_VERSION "\n"), std::string::npos) << version.out;
@@ -191,6 +197,199 @@ TEST_F(QuillonCommand, CtrlCStopsTheRepairAndCleansUp) {
   EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
   EXPECT_NE(r.err.find("stopped; 'large_fixed.pdf' was not written"), std::string::npos) << r.err;
   EXPECT_EQ(ReadFile(m_docs / "large_fixed.pdf"), "the previous result");
+}
+
+// The sample cut before its third page object: two pages of the three its
+// tree promises, and none of the content streams after them.
+std::string CutBeforeTheThirdPage() {
+  const SampleDocument doc = MakeSampleDocument();
+  return doc.bytes.substr(0, doc.objects.at(kSampleThirdPage).begin);
+}
+
+// Seven bytes of noise after the font object, at kJunkStart.
+std::string JunkBetweenObjects() {
+  const SampleDocument doc = MakeSampleDocument();
+  std::string bytes = doc.bytes;
+  return bytes.insert(doc.objects.at(kSampleFont).end, "#junk!#");
+}
+size_t JunkStart() { return MakeSampleDocument().objects.at(kSampleFont).end; }
+
+// The second page's content stream blanked out: the page stays, its content
+// is lost.
+std::string ContentObjectGone() {
+  const SampleDocument doc = MakeSampleDocument();
+  const ObjectSpan content = doc.objects.at(kSecondPageContent);
+  std::string bytes = doc.bytes;
+  return bytes.replace(content.begin, content.end - content.begin,
+                       std::string(content.end - content.begin, ' '));
+}
+
+// Objects, but not one page among them.
+constexpr std::string_view kNoPage = "%PDF-1.4\n1 0 obj\n<< /Type /Font /Subtype /Type1 >>\nendobj\n";
+
+// What the summary says of each kind of damage, the exit status it gives, and
+// that a repair without a page places nothing.
+TEST_F(QuillonCommand, TheSummaryAndTheExitStatusFollowTheVerdict) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    int exitCode;
+    std::string summary;  // the line after the log lines
+    int pages;            // pdfinfo's count of the placed document; 0: nothing placed
+  } cases[] = {
+      {"intact", MakeSampleDocument().bytes, 0, "3 pages recovered \u2014 intact", kSamplePages},
+      {"truncated", CutBeforeTheThirdPage(), 3,
+       "2 of 3 pages recovered; 2 pages without their content; 2 faulty page entries removed \u2014 partial",
+       2},
+      {"junk between objects", JunkBetweenObjects(), 0,
+       "3 pages recovered; 1 damaged region skipped \u2014 repaired", kSamplePages},
+      {"content object gone", ContentObjectGone(), 3,
+       "3 pages recovered; 1 page without its content; 1 faulty page entry removed \u2014 partial",
+       kSamplePages},
+      {"nothing parseable", "not a PDF at all", 1,
+       "no page recovered; no PDF object could be read; 1 damaged region skipped \u2014 failed", 0},
+      {"no page", std::string(kNoPage), 1,
+       "no page recovered; catalog rebuilt; page tree rebuilt \u2014 failed", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(m_docs / "s.pdf", c.bytes);
+    WriteFile(m_docs / "s_fixed.pdf", "the previous result");
+    ProcessResult r = Quillon({"s.pdf"});
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    const std::string written = c.pages > 0 ? "Repaired document written to 's_fixed.pdf'.\n" : "";
+    EXPECT_TRUE(r.out.starts_with(kReadingLog)) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\n" + c.summary + "\n" + written)) << r.out;
+    if (c.pages > 0) {
+      EXPECT_EQ(PdfInfoPages(m_docs / "s_fixed.pdf"), c.pages);
+      EXPECT_EQ(QpdfCheck(m_docs / "s_fixed.pdf").exitCode, 0);
+    } else {
+      EXPECT_NE(r.err.find("'s_fixed.pdf' was not written"), std::string::npos) << r.err;
+      EXPECT_EQ(ReadFile(m_docs / "s_fixed.pdf"), "the previous result");
+    }
+    EXPECT_EQ(Quillon({"-q", "s.pdf"}).out, "") << "--quiet drops the summary";
+  }
+  ProcessResult r = Quillon({"s.pdf"});
+  EXPECT_NE(r.err.find("quillon: no page of 's.pdf' could be recovered; 's_fixed.pdf' was not written\n"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(QuillonCommand, VerboseListsTheRegionsAndThePages) {
+  WriteFile(m_docs / "junk.pdf", JunkBetweenObjects());
+  ProcessResult r = Quillon({"--verbose", "junk.pdf"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string start = std::to_string(JunkStart());
+  EXPECT_NE(r.out.find("Output the fixed file.\n"
+                       "Skipped regions (byte offsets in the source):\n"
+                       "  " +
+                       start + "-" + std::to_string(JunkStart() + 7) +
+                       " (7 bytes): junk between objects\n"
+                       "3 pages recovered; 1 damaged region skipped \u2014 repaired\n"),
+            std::string::npos)
+      << r.out;
+
+  WriteFile(m_docs / "lost.pdf", ContentObjectGone());
+  r = Quillon({"-v", "lost.pdf", "-o", "-"});
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_NE(r.err.find("Damaged pages:\n  page 2: content missing\n3 pages recovered; "), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out.substr(0, 5), "%PDF-") << "the lines go to standard error";
+
+  r = Quillon({"-v", "-q", "lost.pdf"});
+  EXPECT_EQ(r.out + r.err, "") << "--quiet wins";
+}
+
+// The report's keys as jq, a reader of its own, lists them: every path to a
+// value, array indices left out.
+ProcessResult ReportKeys(const std::string& report) {
+  return RunProcess({"/bin/bash", "-c",
+                     "printf '%s' \"$1\" | jq -r '[paths | map(select(type == \"string\")) | join(\".\")] | "
+                     "unique | .[]'",
+                     "bash", report});
+}
+
+TEST_F(QuillonCommand, TheReportAsTheEngineWroteIt) {
+  // Cut before the third page, with junk after the font and a catalog entry
+  // that names nothing: a page list, a region list and a reference list.
+  std::string bytes =
+      JunkBetweenObjects().substr(0, MakeSampleDocument().objects.at(kSampleThirdPage).begin + 7);
+  const std::string pages = "/Pages 2 0 R", outlines = " /Outlines 50 0 R";
+  bytes.insert(bytes.find(pages) + pages.size(), outlines);
+  WriteFile(m_docs / "cut.pdf", bytes);
+  ProcessResult r = Quillon({"cut.pdf", "--report", "-"});
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  ASSERT_EQ(Occurrences(r.out, "\n"), 1) << "one line: " << r.out;
+  ASSERT_EQ(r.out.back(), '\n');
+  EXPECT_NE(r.err.find("2 of 3 pages recovered; 2 pages without their content; 1 damaged region skipped; "
+                       "1 reference lost; 2 faulty page entries removed \u2014 partial\n"),
+            std::string::npos)
+      << "the lines go to standard error: " << r.err;
+  // Every documented key but those of unreadable sectors and of a broken
+  // object's number, which this damage does not bring.
+  ProcessResult keys = ReportKeys(r.out);
+  ASSERT_EQ(keys.exitCode, 0) << keys.err << r.out;
+  EXPECT_EQ(
+      keys.out,
+      "bytesRead\ncorrections\ncorrections.fontsSubstituted\ncorrections.lineEndConversions\n"
+      "corrections.pageEntries\ncorrections.streamLengths\ndecryption\ndecryption.decrypted\n"
+      "decryption.encrypted\nfailure\nobjects\nobjects.damagedObjectStreams\nobjects.deleted\n"
+      "objects.filed\nobjects.fromObjectStreams\nobjects.membersRefused\nobjects.superseded\npages\n"
+      "pages.damaged\n"
+      "pages.damaged.count\npages.damaged.items\npages.damaged.items.content\npages.damaged.items.fonts\n"
+      "pages.damaged.items.page\npages.promised\npages.reattached\npages.withoutContent\n"
+      "pages.withoutFonts\npages.written\nskipped\nskipped.count\nskipped.items\nskipped.items.end\n"
+      "skipped.items.kind\nskipped.items.start\nsource\nstructure\nstructure.catalogFound\n"
+      "structure.pageTreeFound\nstructure.rebuilt\nunreadableSectors\nunreadableSectors.count\n"
+      "unreadableSectors.items\nunresolvedReferences\nunresolvedReferences.count\n"
+      "unresolvedReferences.items\nunresolvedReferences.items.generation\n"
+      "unresolvedReferences.items.object\nverdict\nversion\n");
+  ProcessResult values = RunProcess({"/bin/bash", "-c",
+                                     "printf '%s' \"$1\" | jq -r '[.version, .source, .verdict, .failure, "
+                                     ".pages.written, .pages.promised, .pages.damaged.items[1].page, "
+                                     ".skipped.items[0].start, .unresolvedReferences.items[0].object] | "
+                                     "map(tostring) | join(\" \")'",
+                                     "bash", r.out});
+  EXPECT_EQ(values.out,
+            "1 cut.pdf partial none 2 3 2 " + std::to_string(JunkStart() + outlines.size()) + " 50\n");
+  const std::string report = r.out;
+
+  // Into a file: the same bytes, also for a repair that places nothing.
+  r = Quillon({"-q", "cut.pdf", "--report=cut.json"});
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  const std::string fromFile = ReadFile(m_docs / "cut.json");
+  EXPECT_EQ(fromFile, report);
+  WriteFile(m_docs / "none.pdf", "not a PDF at all");
+  r = Quillon({"-q", "none.pdf", "--report=none.json"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(ReadFile(m_docs / "none.json").find("\"verdict\":\"failed\",\"failure\":\"noObjects\""),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(m_docs / "none_fixed.pdf"));
+}
+
+TEST_F(QuillonCommand, AReportThatCannotGoWhereAskedIsRefusedBeforeTheRepair) {
+  Sample();
+  const std::string original = ReadFile(m_docs / "a.pdf");
+  fs::create_directory(m_docs / "folder");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"a.pdf", "-o", "-", "--report", "-"}, "standard output takes the document or the report, not both"},
+      {{"a.pdf", "--report", "a.pdf"}, "the report 'a.pdf' would replace 'a.pdf'"},
+      {{"a.pdf", "-o", "b.pdf", "--report", "./b.pdf"}, "the report './b.pdf' would replace 'b.pdf'"},
+      {{"a.pdf", "--report", "folder"}, "--report: 'folder' is a folder"},
+      {{"a.pdf", "--report", "missing/r.json"}, "--report: cannot create a temporary file in 'missing'"},
+      {{"a.pdf", "c.pdf", "-o", "folder", "--report", "folder/c_fixed.pdf"},
+       "the report 'folder/c_fixed.pdf' would replace 'folder/c_fixed.pdf'"},
+      {{"a.pdf", "--report="}, "the file given with --report is empty"},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(message);
+    ProcessResult r = Quillon(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "refused before the engine ran";
+  }
+  EXPECT_EQ(ReadFile(m_docs / "a.pdf"), original);
+  EXPECT_EQ(Entries(m_docs.path()), (std::vector<std::string>{"a.pdf", "folder"}));
 }
 
 mode_t Mode(const fs::path& path) {
@@ -376,16 +575,51 @@ TEST_F(QuillonCommand, SeveralSourcesInParallel) {
   fs::create_directory(m_docs / "out");
   ProcessResult r = Quillon({"--jobs", "2", "good.pdf", "missing.pdf", "damaged.pdf", "-o", "out/"});
   EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-  EXPECT_NE(r.out.find("'good.pdf': repaired, 3 pages, "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'good.pdf': intact, 3 pages, "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" s, written to 'out/good_fixed.pdf'\n"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("quillon: 'missing.pdf': failed after "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Error 1: Cannot open the file to be repaired. missing.pdf was not found."),
             std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("quillon: 'damaged.pdf': failed after "), std::string::npos) << r.err;
-  EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "3 files: 1 repaired, 2 failed.\n");
+  EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+            "3 files: 1 repaired, 0 partial, 2 failed.\n");
   EXPECT_EQ(Entries(m_docs / "out"), std::vector<std::string>{"good_fixed.pdf"});
   EXPECT_EQ(QpdfCheck(m_docs / "out" / "good_fixed.pdf").exitCode, 0);
+}
+
+// Each file's line gives its verdict, the summary counts them, the exit
+// status is the worst, and the reports go to one file, a line each.
+TEST_F(QuillonCommand, SeveralSourcesWithTheirVerdicts) {
+  Sample("good.pdf");
+  WriteFile(m_docs / "cut.pdf", CutBeforeTheThirdPage());
+  WriteFile(m_docs / "junk.pdf", JunkBetweenObjects());
+  WriteFile(m_docs / "nopage.pdf", std::string(kNoPage));
+  fs::create_directory(m_docs / "out");
+  // One repair at a time: repairs started together may still race for the
+  // engine's first temporary name, which this test is not about.
+  ProcessResult r =
+      Quillon({"-j", "1", "good.pdf", "cut.pdf", "junk.pdf", "-o", "out", "--report", "r.json"});
+  EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+  EXPECT_NE(r.out.find("'good.pdf': intact, 3 pages, "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'cut.pdf': partial, 2 of 3 pages, "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'junk.pdf': repaired, 3 pages, "), std::string::npos) << r.out;
+  EXPECT_EQ(Occurrences(r.out, "\u2014"), 0) << "no summary lines without --verbose";
+  EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+            "3 files: 2 repaired, 1 partial, 0 failed.\n");
+  const std::string reports = ReadFile(m_docs / "r.json");
+  EXPECT_EQ(Occurrences(reports, "\n"), 3) << reports;
+  for (const char* source : {"\"source\":\"good.pdf\"", "\"source\":\"cut.pdf\"", "\"source\":\"junk.pdf\""})
+    EXPECT_EQ(Occurrences(reports, source), 1) << source;
+
+  r = Quillon({"-v", "-j", "1", "good.pdf", "cut.pdf", "nopage.pdf", "-o", "out", "--report", "-"});
+  EXPECT_EQ(r.exitCode, 1) << "a failure outweighs a partial document";
+  EXPECT_NE(r.err.find("'nopage.pdf': failed after "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(": no page of 'nopage.pdf' could be recovered\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\n  Damaged pages:\n    page 1: content missing\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("3 files: 1 repaired, 1 partial, 1 failed."), std::string::npos) << r.err;
+  EXPECT_EQ(Occurrences(r.out, "\n"), 3) << "standard output holds the reports alone: " << r.out;
+  EXPECT_FALSE(fs::exists(m_docs / "out" / "nopage_fixed.pdf"));
 }
 
 TEST_F(QuillonCommand, ParallelRepairsShareTheTemporaryFolder) {
@@ -404,8 +638,8 @@ TEST_F(QuillonCommand, SourcesFromAList) {
   WriteFile(m_docs / "list", "with space.pdf\n\ncaf\xE9.pdf\n");
   ProcessResult r = Quillon({"--from-list", "list"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("'caf\\xE9.pdf': repaired"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("2 files: 2 repaired, 0 failed."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'caf\\xE9.pdf': intact"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2 files: 2 repaired, 0 partial, 0 failed."), std::string::npos) << r.out;
   EXPECT_EQ(PdfInfoPages(m_docs / "with space_fixed.pdf"), kSamplePages);
   EXPECT_EQ(PdfInfoPages(m_docs / "caf\xE9_fixed.pdf"), kSamplePages);
 
@@ -529,6 +763,9 @@ TEST_F(QuillonCommand, CompletionForBash) {
   };
   EXPECT_EQ(complete("quillon --pdf-version 1.").out, "1.0\n1.1\n1.2\n1.3\n1.4\n1.5\n1.6\n1.7\n");
   EXPECT_EQ(complete("quillon --o").out, "--output\n");
+  EXPECT_EQ(complete("quillon --re").out, "--report\n");
+  EXPECT_EQ(complete("quillon --verb").out, "--verbose\n");
+  EXPECT_EQ(complete("quillon a.pdf --report n").out, "notes.txt\n");
   EXPECT_EQ(complete("quillon ''").out, "a.pdf\nfolder\n");
   EXPECT_EQ(complete("quillon a.pdf -o n").out, "notes.txt\n");
   EXPECT_EQ(complete("quillon --pas").out, "--password\n--password-file\n");

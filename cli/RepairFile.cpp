@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Options.h"
-#include "PageCount.h"
 #include "StandardStreams.h"
 #include "StopRequest.h"
 #include "pathname/PathName.h"
@@ -13,7 +12,7 @@ namespace quillon::cli {
 
 namespace {
 
-RepairReport Report(RepairResult result, std::string reason) { return {result, std::move(reason), -1}; }
+RepairReport Report(RepairResult result, std::string reason) { return {result, std::move(reason), {}, {}}; }
 
 }  // namespace
 
@@ -48,17 +47,22 @@ RepairReport RepairFile(const RepairTask& task, RepairObserver& observer) {
       CallEngine(RepairRequest{pathname::FromBytes(source), pathname::FromBytes(task.destination),
                                task.langId, task.versionIndex, task.flags},
                  observer);
+  std::optional<EngineReport> engine;
+  if (!outcome.report.empty()) engine = ReadEngineReport(outcome.report);
   RepairReport report;
   if (StopRequested()) {
     report = Report(RepairResult::kStopped, "stopped");
   } else if (!outcome.complete || outcome.outputFile.empty()) {
     report = Report(RepairResult::kFailed, "the repair of " + Shown(task.source, true) + " did not complete");
+  } else if (engine && engine->verdict == Verdict::kFailed) {
+    report = Report(RepairResult::kFailed, "no page of " + Shown(task.source, true) + " could be recovered");
   } else {
     error = toOutput ? CopyToStandardOutput(outcome.outputFile) : placement->Commit(outcome.outputFile);
-    report = error.empty() ? RepairReport{RepairResult::kRepaired, {}, CountPages(outcome.outputFile)}
-                           : Report(RepairResult::kFailed, error);
+    report = Report(error.empty() ? RepairResult::kRepaired : RepairResult::kFailed, error);
   }
   if (outcome.outputCreated) placement::RemoveEngineFile(outcome.outputFile);
+  report.engineJson = std::move(outcome.report);
+  report.engine = std::move(engine);
   return report;
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "EngineCall.h"
+#include "EngineReport.h"
 
 namespace quillon::cli {
 
@@ -22,7 +24,7 @@ struct Options;
 uint32_t EngineFlags(const Options& options);
 
 enum class RepairResult {
-  kRepaired,  // complete, and the document is in place
+  kRepaired,  // complete or partial, and the document is in place
   kRefused,   // the destination cannot take the document; nothing was repaired
   kFailed,    // the repair, reading standard input or the placement failed
   kStopped,   // a stop was asked for
@@ -30,15 +32,17 @@ enum class RepairResult {
 
 struct RepairReport {
   RepairResult result = RepairResult::kFailed;
-  std::string reason;  // for anything but kRepaired, in the program's words
-  int pages = -1;      // of the repaired document, -1 when unknown
+  std::string reason;                  // for anything but kRepaired, in the program's words
+  std::string engineJson;              // the engine's repair report as it came; empty when none came
+  std::optional<EngineReport> engine;  // what it says, when it could be read
 };
 
 // Refuses a destination that is the source itself or that the placement
 // cannot take (see placement::Placement::Prepare) before anything else, then
 // reads standard input when it is the source, runs the engine, and puts its
-// document in place or on standard output. The engine's own file is deleted
-// on every way out. The engine's messages go to `observer`.
+// document in place or on standard output, unless the engine's report says
+// that no page came back: an empty document is no repair. The engine's own
+// file is deleted on every way out. The engine's messages go to `observer`.
 RepairReport RepairFile(const RepairTask& task, RepairObserver& observer);
 
 // A name for messages, quoted: "'report.pdf'", "standard input".

@@ -8,9 +8,10 @@ scope=${1:-all}
 
 # libicu-dev: the command line's locale table is made from ICU at build time
 # (the program itself does not link ICU). nettle-dev: the ciphers and hashes
-# of encrypted documents.
+# of encrypted documents. jq: the command line's tests read the repair report
+# it writes with a JSON reader other than its own.
 engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev nettle-dev
-             libgtest-dev libbenchmark-dev qpdf poppler-utils)
+             libgtest-dev libbenchmark-dev qpdf poppler-utils jq)
 # Qt's own translations put the standard dialogs into the interface language.
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.

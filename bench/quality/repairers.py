@@ -31,7 +31,9 @@ class Repairer:
 
 def repairers(quillon):
     return {
-        "quillon": Repairer("quillon", (quillon, "--quiet", "{src}", "-o", "{out}"), frozenset({0})),
+        # quillon exits 3 when pages, their content or fonts are missing and it
+        # wrote the partial document anyway.
+        "quillon": Repairer("quillon", (quillon, "--quiet", "{src}", "-o", "{out}"), frozenset({0, 3})),
         # qpdf exits 3 when it had to recover and wrote the document anyway.
         "qpdf": Repairer("qpdf", ("qpdf", "{src}", "{out}"), frozenset({0, 3})),
         "mutool": Repairer("mutool", ("mutool", "clean", "{src}", "{out}"), frozenset({0})),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [engine|all]   (default: all)
+# Usage: scripts/install-deps.sh [engine|all|fuzz]   (default: all)
+#   fuzz: the engine's packages and clang with its libFuzzer runtime
 set -euo pipefail
 
 scope=${1:-all}
@@ -11,11 +12,14 @@ engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
 # language's follow button, and the window tests measure every language's captions.
 workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev
                 fonts-noto-core fonts-wqy-microhei)
+# libFuzzer comes with clang's runtime libraries (bench/fuzz.sh).
+fuzz_pkgs=(clang libclang-rt-dev)
 
 pkgs=("${engine_pkgs[@]}")
-if [ "$scope" = all ]; then
-  pkgs+=("${workbench_pkgs[@]}")
-fi
+case "$scope" in
+  all) pkgs+=("${workbench_pkgs[@]}") ;;
+  fuzz) pkgs+=("${fuzz_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

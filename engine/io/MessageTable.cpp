@@ -20,6 +20,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Error 5: Share violation when opening the source file '%s'.\r\nPlease close any other applications "
      u"accessing the file and try again.\r\nIf this still cannot work, then please make a copy of the source "
      u"file, then repair the copy instead."},
+    {1033, 9014, u"'%s' is not a regular file."},
     // German
     {7, 9000, u"Fehler 4: Die Datei kann nicht erstellt werden. %s"},
     {7, 9004, u"Quelldatei wird gelesen und analysiert..."},
@@ -32,6 +33,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Fehler 5: Freigabeverletzung beim Öffnen der Quelldatei „%s“.\r\nBitte schließen Sie alle anderen "
      u"Anwendungen, die auf die Datei zugreifen, und versuchen Sie es erneut.\r\nFalls das Problem weiterhin "
      u"besteht, erstellen Sie bitte eine Kopie der Quelldatei und reparieren Sie stattdessen die Kopie."},
+    {7, 9014, u"„%s“ ist keine reguläre Datei."},
     // Spanish
     {10, 9000, u"Error 4: no se puede crear el archivo. %s"},
     {10, 9004, u"Leyendo y analizando el archivo de origen..."},
@@ -44,6 +46,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Error 5: infracción de uso compartido al abrir el archivo de origen «%s».\r\nCierre las demás "
      u"aplicaciones que estén usando el archivo e inténtelo de nuevo.\r\nSi el problema persiste, haga una "
      u"copia del archivo de origen y repare la copia en su lugar."},
+    {10, 9014, u"«%s» no es un archivo normal."},
     // French
     {12, 9000, u"Erreur 4 : impossible de créer le fichier. %s"},
     {12, 9004, u"Lecture et analyse du fichier source..."},
@@ -56,6 +59,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Erreur 5 : violation de partage lors de l'ouverture du fichier source « %s ».\r\nVeuillez fermer "
      u"toutes les autres applications qui utilisent ce fichier, puis réessayer.\r\nSi le problème persiste, "
      u"faites une copie du fichier source et réparez cette copie à la place de l'original."},
+    {12, 9014, u"« %s » n'est pas un fichier ordinaire."},
     // Italian
     {16, 9000, u"Errore 4: impossibile creare il file. %s"},
     {16, 9004, u"Lettura e analisi del file di origine..."},
@@ -68,6 +72,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Errore 5: violazione di condivisione durante l'apertura del file di origine '%s'.\r\nChiudere tutte "
      u"le altre applicazioni che utilizzano il file e riprovare.\r\nSe il problema persiste, creare una "
      u"copia del file di origine e riparare la copia al posto dell'originale."},
+    {16, 9014, u"'%s' non è un file normale."},
     // Portuguese
     {22, 9000, u"Erro 4: não é possível criar o arquivo. %s"},
     {22, 9004, u"Lendo e analisando o arquivo de origem..."},
@@ -80,6 +85,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Erro 5: violação de compartilhamento ao abrir o arquivo de origem '%s'.\r\nFeche todos os outros "
      u"aplicativos que estejam usando o arquivo e tente novamente.\r\nSe o problema persistir, faça uma "
      u"cópia do arquivo de origem e repare a cópia em vez do original."},
+    {22, 9014, u"'%s' não é um arquivo comum."},
     // Russian
     {1049, 9000, u"Ошибка 4: не удаётся создать файл. %s"},
     {1049, 9004, u"Чтение и анализ исходного файла..."},
@@ -92,6 +98,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Ошибка 5: нарушение совместного доступа при открытии исходного файла «%s».\r\nЗакройте все другие "
      u"приложения, которые используют этот файл, и повторите попытку.\r\nЕсли это не поможет, создайте копию "
      u"исходного файла и восстановите копию вместо оригинала."},
+    {1049, 9014, u"«%s» не является обычным файлом."},
     // Japanese
     {1041, 9000, u"エラー 4: ファイルを作成できません。%s"},
     {1041, 9004, u"元のファイルを読み込んで解析しています..."},
@@ -106,6 +113,7 @@ const MessageTableEntry g_messageTable[] = {
      u"s」を開くときに共有違反が発生しました。\r\nこのファイルを使用している他のアプリケーションをすべて閉じ"
      u"てから、もう一度お試しください。\r\nそれでも解決しない場合は、元のファイルのコピーを作成し、そのコピー"
      u"を修復してください。"},
+    {1041, 9014, u"「%s」は通常のファイルではありません。"},
     // Korean
     {1042, 9000, u"오류 4: 파일을 만들 수 없습니다. %s"},
     {1042, 9004, u"원본 파일을 읽고 분석하는 중..."},
@@ -118,6 +126,7 @@ const MessageTableEntry g_messageTable[] = {
      u"오류 5: 원본 파일 '%s'을(를) 여는 중에 공유 위반이 발생했습니다.\r\n이 파일을 사용 중인 다른 응용 "
      u"프로그램을 모두 닫은 후 다시 시도하십시오.\r\n그래도 문제가 해결되지 않으면 원본 파일의 복사본을 만든 "
      u"다음 원본 대신 복사본을 복구하십시오."},
+    {1042, 9014, u"'%s'은(는) 일반 파일이 아닙니다."},
     // Chinese Simplified
     {2052, 9000, u"错误 4：无法创建文件。%s"},
     {2052, 9004, u"正在读取并分析源文件..."},
@@ -131,6 +140,7 @@ const MessageTableEntry g_messageTable[] = {
      u"5：打开源文件“%"
      u"s”时发生共享冲突。\r\n请关闭正在访问该文件的其他应用程序，然后重试。\r\n如果问题仍然存在，请复制一份源"
      u"文件，然后改为修复该副本。"},
+    {2052, 9014, u"“%s”不是普通文件。"},
     // Turkish
     {1055, 9000, u"Hata 4: Dosya oluşturulamıyor. %s"},
     {1055, 9004, u"Kaynak dosya okunuyor ve analiz ediliyor..."},
@@ -143,6 +153,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Hata 5: '%s' kaynak dosyası açılırken paylaşım ihlali oluştu.\r\nLütfen dosyayı kullanan diğer tüm "
      u"uygulamaları kapatıp yeniden deneyin.\r\nSorun devam ederse kaynak dosyanın bir kopyasını oluşturun "
      u"ve bunun yerine kopyayı onarın."},
+    {1055, 9014, u"'%s' normal bir dosya değil."},
     // Bulgarian
     {1026, 9000, u"Грешка 4: Файлът не може да бъде създаден. %s"},
     {1026, 9004, u"Четене и анализ на изходния файл..."},
@@ -155,6 +166,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Грешка 5: Нарушение на споделянето при отваряне на изходния файл „%s“.\r\nЗатворете всички други "
      u"приложения, които използват файла, и опитайте отново.\r\nАко проблемът продължава, направете копие на "
      u"изходния файл и поправете копието вместо оригинала."},
+    {1026, 9014, u"„%s“ не е обикновен файл."},
     // Czech
     {1029, 9000, u"Chyba 4: Soubor nelze vytvořit. %s"},
     {1029, 9004, u"Načítání a analýza zdrojového souboru..."},
@@ -167,6 +179,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Chyba 5: Při otevírání zdrojového souboru „%s“ došlo k narušení sdílení.\r\nZavřete všechny ostatní "
      u"aplikace, které soubor používají, a zkuste to znovu.\r\nPokud problém přetrvává, vytvořte kopii "
      u"zdrojového souboru a opravte místo něj tuto kopii."},
+    {1029, 9014, u"„%s“ není běžný soubor."},
     // Danish
     {1030, 9000, u"Fejl 4: Filen kan ikke oprettes. %s"},
     {1030, 9004, u"Læser og analyserer kildefilen..."},
@@ -179,6 +192,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Fejl 5: Delingsovertrædelse ved åbning af kildefilen '%s'.\r\nLuk alle andre programmer, der bruger "
      u"filen, og prøv igen.\r\nHvis det stadig ikke virker, skal du lave en kopi af kildefilen og reparere "
      u"kopien i stedet."},
+    {1030, 9014, u"'%s' er ikke en almindelig fil."},
     // Greek
     {1032, 9000, u"Σφάλμα 4: Δεν είναι δυνατή η δημιουργία του αρχείου. %s"},
     {1032, 9004, u"Ανάγνωση και ανάλυση του αρχείου προέλευσης..."},
@@ -192,6 +206,7 @@ const MessageTableEntry g_messageTable[] = {
      u"άλλες εφαρμογές που χρησιμοποιούν το αρχείο και δοκιμάστε ξανά.\r\nΑν το πρόβλημα παραμένει, "
      u"δημιουργήστε ένα αντίγραφο του αρχείου προέλευσης και επιδιορθώστε το αντίγραφο αντί για το "
      u"πρωτότυπο."},
+    {1032, 9014, u"Το «%s» δεν είναι κανονικό αρχείο."},
     // Estonian
     {1061, 9000, u"Viga 4: faili ei saa luua. %s"},
     {1061, 9004, u"Lähtefaili lugemine ja analüüsimine..."},
@@ -204,6 +219,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Viga 5: lähtefaili „%s“ avamisel ilmnes ühiskasutusrikkumine.\r\nSulgege kõik muud rakendused, mis "
      u"seda faili kasutavad, ja proovige uuesti.\r\nKui see ikka ei aita, tehke lähtefailist koopia ja "
      u"parandage originaali asemel koopia."},
+    {1061, 9014, u"„%s“ ei ole tavaline fail."},
     // Finnish
     {1035, 9000, u"Virhe 4: Tiedostoa ei voi luoda. %s"},
     {1035, 9004, u"Luetaan ja analysoidaan lähdetiedostoa..."},
@@ -216,6 +232,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Virhe 5: Jakorikkomus avattaessa lähdetiedostoa ”%s”.\r\nSulje kaikki muut sovellukset, jotka "
      u"käyttävät tiedostoa, ja yritä uudelleen.\r\nJos ongelma ei poistu, tee lähdetiedostosta kopio ja "
      u"korjaa kopio alkuperäisen sijaan."},
+    {1035, 9014, u"”%s” ei ole tavallinen tiedosto."},
     // Hungarian
     {1038, 9000, u"4. hiba: Nem hozható létre a fájl. %s"},
     {1038, 9004, u"A forrásfájl beolvasása és elemzése..."},
@@ -228,6 +245,7 @@ const MessageTableEntry g_messageTable[] = {
      u"5. hiba: Megosztásmegsértés történt a(z) „%s” forrásfájl megnyitásakor.\r\nZárja be a fájlt használó "
      u"összes többi alkalmazást, majd próbálkozzon újra.\r\nHa ez sem segít, készítsen másolatot a "
      u"forrásfájlról, és az eredeti helyett a másolatot javítsa."},
+    {1038, 9014, u"A(z) „%s” nem normál fájl."},
     // Indonesian
     {1057, 9000, u"Kesalahan 4: Tidak dapat membuat file. %s"},
     {1057, 9004, u"Membaca dan menganalisis file sumber..."},
@@ -240,6 +258,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Kesalahan 5: Terjadi pelanggaran berbagi saat membuka file sumber '%s'.\r\nTutup semua aplikasi lain "
      u"yang sedang menggunakan file tersebut, lalu coba lagi.\r\nJika masih tidak berhasil, buat salinan "
      u"file sumber, lalu perbaiki salinan tersebut sebagai gantinya."},
+    {1057, 9014, u"'%s' bukan file biasa."},
     // Lithuanian
     {1063, 9000, u"Klaida 4: nepavyksta sukurti failo. %s"},
     {1063, 9004, u"Skaitomas ir analizuojamas šaltinio failas..."},
@@ -252,6 +271,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Klaida 5: atidarant šaltinio failą „%s“ įvyko bendrinimo pažeidimas.\r\nUždarykite visas kitas "
      u"programas, kurios naudoja šį failą, ir bandykite dar kartą.\r\nJei tai nepadeda, padarykite šaltinio "
      u"failo kopiją ir vietoj originalo taisykite kopiją."},
+    {1063, 9014, u"„%s“ nėra įprastas failas."},
     // Latvian
     {1062, 9000, u"Kļūda 4: nevar izveidot failu. %s"},
     {1062, 9004, u"Notiek avota faila nolasīšana un analīze..."},
@@ -264,6 +284,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Kļūda 5: atverot avota failu „%s“, radās koplietošanas pārkāpums.\r\nLūdzu, aizveriet visas citas "
      u"lietojumprogrammas, kas izmanto šo failu, un mēģiniet vēlreiz.\r\nJa tas joprojām nelīdz, izveidojiet "
      u"avota faila kopiju un oriģināla vietā labojiet kopiju."},
+    {1062, 9014, u"„%s“ nav parasts fails."},
     // Dutch
     {1043, 9000, u"Fout 4: kan het bestand niet maken. %s"},
     {1043, 9004, u"Bronbestand wordt gelezen en geanalyseerd..."},
@@ -276,6 +297,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Fout 5: schending van gedeelde toegang bij het openen van het bronbestand '%s'.\r\nSluit alle andere "
      u"programma's die dit bestand gebruiken en probeer het opnieuw.\r\nAls het dan nog steeds niet lukt, "
      u"maak dan een kopie van het bronbestand en repareer in plaats daarvan de kopie."},
+    {1043, 9014, u"'%s' is geen gewoon bestand."},
     // Norwegian Bokmål
     {1044, 9000, u"Feil 4: Kan ikke opprette filen. %s"},
     {1044, 9004, u"Leser og analyserer kildefilen..."},
@@ -288,6 +310,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Feil 5: Delingsbrudd ved åpning av kildefilen «%s».\r\nLukk alle andre programmer som bruker filen, "
      u"og prøv på nytt.\r\nHvis det fortsatt ikke fungerer, lager du en kopi av kildefilen og reparerer "
      u"kopien i stedet."},
+    {1044, 9014, u"«%s» er ikke en vanlig fil."},
     // Polish
     {1045, 9000, u"Błąd 4: Nie można utworzyć pliku. %s"},
     {1045, 9004, u"Odczytywanie i analizowanie pliku źródłowego..."},
@@ -300,6 +323,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Błąd 5: Naruszenie zasad udostępniania podczas otwierania pliku źródłowego „%s”.\r\nZamknij wszystkie "
      u"inne aplikacje korzystające z tego pliku i spróbuj ponownie.\r\nJeśli to nie pomoże, utwórz kopię "
      u"pliku źródłowego i zamiast oryginału napraw kopię."},
+    {1045, 9014, u"„%s” nie jest zwykłym plikiem."},
     // Romanian
     {1048, 9000, u"Eroare 4: Nu se poate crea fișierul. %s"},
     {1048, 9004, u"Se citește și se analizează fișierul sursă..."},
@@ -312,6 +336,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Eroare 5: Încălcare a partajării la deschiderea fișierului sursă „%s”.\r\nÎnchideți toate celelalte "
      u"aplicații care utilizează fișierul și încercați din nou.\r\nDacă problema persistă, faceți o copie a "
      u"fișierului sursă și reparați copia în locul originalului."},
+    {1048, 9014, u"„%s” nu este un fișier obișnuit."},
     // Slovak
     {1051, 9000, u"Chyba 4: Súbor nie je možné vytvoriť. %s"},
     {1051, 9004, u"Čítanie a analýza zdrojového súboru..."},
@@ -324,6 +349,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Chyba 5: Pri otváraní zdrojového súboru „%s“ došlo k porušeniu zdieľania.\r\nZatvorte všetky ostatné "
      u"aplikácie, ktoré súbor používajú, a skúste to znova.\r\nAk problém pretrváva, vytvorte kópiu "
      u"zdrojového súboru a namiesto neho opravte túto kópiu."},
+    {1051, 9014, u"„%s“ nie je bežný súbor."},
     // Slovenian
     {1060, 9000, u"Napaka 4: Datoteke ni mogoče ustvariti. %s"},
     {1060, 9004, u"Branje in analiza izvorne datoteke..."},
@@ -336,6 +362,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Napaka 5: Pri odpiranju izvorne datoteke »%s« je prišlo do kršitve skupne rabe.\r\nZaprite vse druge "
      u"programe, ki uporabljajo datoteko, in poskusite znova.\r\nČe težava ne izgine, naredite kopijo "
      u"izvorne datoteke in namesto izvirnika popravite kopijo."},
+    {1060, 9014, u"»%s« ni navadna datoteka."},
     // Swedish
     {1053, 9000, u"Fel 4: Det går inte att skapa filen. %s"},
     {1053, 9004, u"Läser och analyserar källfilen..."},
@@ -348,6 +375,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Fel 5: Delningsfel när källfilen ”%s” skulle öppnas.\r\nStäng alla andra program som använder filen "
      u"och försök igen.\r\nOm det fortfarande inte fungerar gör du en kopia av källfilen och reparerar "
      u"kopian i stället."},
+    {1053, 9014, u"”%s” är inte en vanlig fil."},
     // Ukrainian
     {1058, 9000, u"Помилка 4: не вдається створити файл. %s"},
     {1058, 9004, u"Читання та аналіз вихідного файлу..."},
@@ -360,6 +388,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Помилка 5: порушення спільного доступу під час відкриття вихідного файлу «%s».\r\nЗакрийте всі інші "
      u"програми, які використовують цей файл, і повторіть спробу.\r\nЯкщо це не допоможе, створіть копію "
      u"вихідного файлу та відновіть копію замість оригіналу."},
+    {1058, 9014, u"«%s» не є звичайним файлом."},
     // Afrikaans
     {1078, 9000, u"Fout 4: Kan nie die lêer skep nie. %s"},
     {1078, 9004, u"Besig om die bronlêer te lees en te ontleed..."},
@@ -372,6 +401,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Fout 5: Deelskending tydens die oopmaak van die bronlêer '%s'.\r\nMaak asseblief enige ander "
      u"toepassings toe wat die lêer gebruik, en probeer weer.\r\nAs dit steeds nie werk nie, maak 'n kopie "
      u"van die bronlêer en herstel eerder die kopie."},
+    {1078, 9014, u"'%s' is nie 'n gewone lêer nie."},
     // Amharic
     {1118, 9000, u"ስህተት 4: ፋይሉን መፍጠር አልተቻለም። %s"},
     {1118, 9004, u"የምንጭ ፋይሉን በማንበብና በመተንተን ላይ..."},
@@ -383,6 +413,7 @@ const MessageTableEntry g_messageTable[] = {
     {1118, 9013,
      u"ስህተት 5: የምንጭ ፋይሉን '%s' በመክፈት ላይ ሳለ የማጋራት ጥሰት ተከስቷል።\r\nእባክዎ ፋይሉን እየተጠቀሙ ያሉ ሌሎች መተግበሪያዎችን ይዝጉና እንደገና "
      u"ይሞክሩ።\r\nአሁንም ካልሰራ፣ የምንጭ ፋይሉን ቅጂ ይስሩና በምትኩ ቅጂውን ይጠግኑ።"},
+    {1118, 9014, u"'%s' መደበኛ ፋይል አይደለም።"},
     // Arabic
     {1025, 9000, u"خطأ ٤: تعذّر إنشاء الملف. %s"},
     {1025, 9004, u"جارٍ قراءة الملف المصدر وتحليله..."},
@@ -395,6 +426,7 @@ const MessageTableEntry g_messageTable[] = {
      u"خطأ ٥: حدث انتهاك مشاركة عند فتح الملف المصدر «%s».\r\nالرجاء إغلاق أي تطبيقات أخرى تستخدم الملف ثم "
      u"المحاولة مرة أخرى.\r\nإذا استمرت المشكلة، فأنشئ نسخة من الملف المصدر ثم أصلح النسخة بدلاً من الملف "
      u"الأصلي."},
+    {1025, 9014, u"«%s» ليس ملفًا عاديًا."},
     // Assamese
     {1101, 9000, u"ত্ৰুটি ৪: ফাইলটো সৃষ্টি কৰিব পৰা নগ'ল। %s"},
     {1101, 9004, u"উৎস ফাইলটো পঢ়ি বিশ্লেষণ কৰি থকা হৈছে..."},
@@ -407,6 +439,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ত্ৰুটি ৫: উৎস ফাইল '%s' খোলোঁতে শ্বেয়াৰিং উলংঘন ঘটিল।\r\nঅনুগ্ৰহ কৰি ফাইলটো ব্যৱহাৰ কৰি থকা আন সকলো এপ্লিকেচন "
      u"বন্ধ কৰি পুনৰ চেষ্টা কৰক।\r\nতথাপিও কাম নকৰিলে, উৎস ফাইলটোৰ এটা প্ৰতিলিপি বনাওক আৰু মূল ফাইলৰ সলনি "
      u"প্ৰতিলিপিটো মেৰামতি কৰক।"},
+    {1101, 9014, u"'%s' এটা সাধাৰণ ফাইল নহয়।"},
     // Azerbaijani (Latin)
     {1068, 9000, u"Xəta 4: Faylı yaratmaq mümkün deyil. %s"},
     {1068, 9004, u"Mənbə faylı oxunur və təhlil edilir..."},
@@ -419,6 +452,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Xəta 5: '%s' mənbə faylı açılarkən paylaşım pozuntusu baş verdi.\r\nFayldan istifadə edən bütün digər "
      u"proqramları bağlayın və yenidən cəhd edin.\r\nBu da kömək etməsə, mənbə faylının surətini çıxarın və "
      u"əsl faylın əvəzinə surəti bərpa edin."},
+    {1068, 9014, u"'%s' adi fayl deyil."},
     // Belarusian
     {1059, 9000, u"Памылка 4: не ўдаецца стварыць файл. %s"},
     {1059, 9004, u"Чытанне і аналіз зыходнага файла..."},
@@ -431,6 +465,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Памылка 5: парушэнне сумеснага доступу пры адкрыцці зыходнага файла «%s».\r\nЗакрыйце ўсе іншыя "
      u"праграмы, якія выкарыстоўваюць гэты файл, і паспрабуйце зноў.\r\nКалі гэта не дапаможа, зрабіце копію "
      u"зыходнага файла і аднавіце копію замест арыгінала."},
+    {1059, 9014, u"«%s» не з’яўляецца звычайным файлам."},
     // Bengali
     {1093, 9000, u"ত্রুটি ৪: ফাইল তৈরি করা যাচ্ছে না। %s"},
     {1093, 9004, u"উৎস ফাইল পড়া ও বিশ্লেষণ করা হচ্ছে..."},
@@ -443,6 +478,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ত্রুটি ৫: উৎস ফাইল '%s' খোলার সময় শেয়ারিং লঙ্ঘন ঘটেছে।\r\nঅনুগ্রহ করে ফাইলটি ব্যবহার করছে এমন অন্য সব "
      u"অ্যাপ্লিকেশন বন্ধ করে আবার চেষ্টা করুন।\r\nতাতেও কাজ না হলে, উৎস ফাইলের একটি কপি তৈরি করুন এবং মূল ফাইলের "
      u"বদলে কপিটি মেরামত করুন।"},
+    {1093, 9014, u"'%s' একটি সাধারণ ফাইল নয়।"},
     // Bosnian (Latin)
     {5146, 9000, u"Greška 4: Nije moguće kreirati datoteku. %s"},
     {5146, 9004, u"Čitanje i analiza izvorne datoteke..."},
@@ -455,6 +491,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Greška 5: Povreda dijeljenja pri otvaranju izvorne datoteke „%s“.\r\nZatvorite sve ostale aplikacije "
      u"koje koriste datoteku i pokušajte ponovo.\r\nAko ni to ne pomogne, napravite kopiju izvorne datoteke "
      u"i umjesto originala popravite kopiju."},
+    {5146, 9014, u"„%s“ nije obična datoteka."},
     // Catalan
     {1027, 9000, u"Error 4: no es pot crear el fitxer. %s"},
     {1027, 9004, u"S'està llegint i analitzant el fitxer d'origen..."},
@@ -467,6 +504,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Error 5: infracció d'ús compartit en obrir el fitxer d'origen «%s».\r\nTanqueu totes les altres "
      u"aplicacions que utilitzin el fitxer i torneu-ho a provar.\r\nSi el problema continua, feu una còpia "
      u"del fitxer d'origen i repareu la còpia en lloc de l'original."},
+    {1027, 9014, u"«%s» no és un fitxer normal."},
     // Chinese Traditional
     {1028, 9000, u"錯誤 4：無法建立檔案。%s"},
     {1028, 9004, u"正在讀取並分析來源檔案..."},
@@ -480,6 +518,7 @@ const MessageTableEntry g_messageTable[] = {
      u"5：開啟來源檔案「%"
      u"s」時發生共用違規。\r\n請關閉正在存取此檔案的其他應用程式，然後再試一次。\r\n如果仍然無法解決，請複製"
      u"一份來源檔案，然後改為修復該複本。"},
+    {1028, 9014, u"「%s」不是一般檔案。"},
     // Corsican
     {1155, 9000, u"Sbagliu 4: Ùn si pò micca creà u schedariu. %s"},
     {1155, 9004, u"Lettura è analisa di u schedariu d'origine..."},
@@ -493,6 +532,7 @@ const MessageTableEntry g_messageTable[] = {
      u"chjudite tutte l'altre appiecazioni chì impieganu stu schedariu è pruvate torna.\r\nS'ellu ùn "
      u"funziona sempre micca, fate una copia di u schedariu d'origine è riparate a copia piuttostu chè "
      u"l'uriginale."},
+    {1155, 9014, u"« %s » ùn hè micca un schedariu urdinariu."},
     // Welsh
     {1106, 9000, u"Gwall 4: Methu creu'r ffeil. %s"},
     {1106, 9004, u"Yn darllen ac yn dadansoddi'r ffeil ffynhonnell..."},
@@ -505,6 +545,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Gwall 5: Tramgwydd rhannu wrth agor y ffeil ffynhonnell '%s'.\r\nCaewch unrhyw raglenni eraill sy'n "
      u"defnyddio'r ffeil a rhowch gynnig arall arni.\r\nOs nad yw hyn yn gweithio o hyd, gwnewch gopi o'r "
      u"ffeil ffynhonnell a thrwsiwch y copi yn lle hynny."},
+    {1106, 9014, u"Nid yw '%s' yn ffeil reolaidd."},
     // Divehi
     {1125, 9000, u"ކުށް 4: ފައިލު ހެދޭކަށް ނެތް. %s"},
     {1125, 9004, u"އަސްލު ފައިލު ކިޔައި ތަޙުލީލުކުރަނީ..."},
@@ -516,6 +557,7 @@ const MessageTableEntry g_messageTable[] = {
     {1125, 9013,
      u"ކުށް 5: އަސްލު ފައިލު '%s' ހުޅުވުމުގައި ޝެއާކުރުމުގެ މައްސަލައެއް ދިމާވެއްޖެ.\r\nމި ފައިލު ބޭނުންކުރާ އެހެން ހުރިހާ އެޕްލިކޭޝަނެއް ބަންދުކޮށްފައި އަލުން "
      u"މަސައްކަތްކޮށްލައްވާ.\r\nއެހެންވެސް ނުވާނަމަ، އަސްލު ފައިލުގެ ކޮޕީއެއް ހަދައި، އޭގެ ބަދަލުގައި ކޮޕީ ރަނގަޅުކޮށްލައްވާ."},
+    {1125, 9014, u"'%s' އަކީ އާދައިގެ ފައިލެއް ނޫން."},
     // Basque
     {1069, 9000, u"4. errorea: ezin da fitxategia sortu. %s"},
     {1069, 9004, u"Jatorrizko fitxategia irakurtzen eta aztertzen..."},
@@ -528,6 +570,7 @@ const MessageTableEntry g_messageTable[] = {
      u"5. errorea: partekatze-urraketa gertatu da «%s» jatorrizko fitxategia irekitzean.\r\nItxi fitxategia "
      u"erabiltzen ari diren beste aplikazio guztiak, eta saiatu berriro.\r\nHorrela ere ez badabil, egin "
      u"jatorrizko fitxategiaren kopia bat, eta konpondu kopia jatorrizkoaren ordez."},
+    {1069, 9014, u"«%s» ez da fitxategi arrunt bat."},
     // Persian
     {1065, 9000, u"خطای ۴: ایجاد فایل امکان‌پذیر نیست. %s"},
     {1065, 9004, u"در حال خواندن و تحلیل فایل منبع..."},
@@ -543,6 +586,7 @@ const MessageTableEntry g_messageTable[] = {
      u"از این فایل استفاده می‌کنند ببندید و دوباره امتحان کنید.\r\nاگر باز هم مشکل برطرف نشد، یک نسخه از "
      u"فایل منبع تهیه کنید و به‌جای فایل اصلی، آن نسخه را تعمیر "
      u"کنید."},
+    {1065, 9014, u"«%s» یک فایل عادی نیست."},
     // Filipino
     {1124, 9000, u"Error 4: Hindi magawa ang file. %s"},
     {1124, 9004, u"Binabasa at sinusuri ang pinagmulang file..."},
@@ -555,6 +599,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Error 5: Nagkaroon ng share violation habang binubuksan ang pinagmulang file na '%s'.\r\nPakisara ang "
      u"anumang ibang application na gumagamit ng file at subukang muli.\r\nKung hindi pa rin ito gumana, "
      u"gumawa ng kopya ng pinagmulang file, at ang kopya na lang ang ayusin."},
+    {1124, 9014, u"Ang '%s' ay hindi karaniwang file."},
     // Frisian
     {1122, 9000, u"Flater 4: It bestân kin net oanmakke wurde. %s"},
     {1122, 9004, u"Boarnebestân wurdt lêzen en analysearre..."},
@@ -567,6 +612,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Flater 5: Dielingsskeining by it iepenjen fan it boarnebestân '%s'.\r\nSlút alle oare programma's "
      u"dy't it bestân brûke en besykje it opnij.\r\nAs it dan noch altyd net slagget, meitsje dan in kopy "
      u"fan it boarnebestân en reparearje yn stee dêrfan de kopy."},
+    {1122, 9014, u"'%s' is gjin gewoan bestân."},
     // Scottish Gaelic
     {1169, 9000, u"Mearachd 4: Cha ghabh am faidhle a chruthachadh. %s"},
     {1169, 9004, u"A' leughadh 's a' sgrùdadh an fhaidhle thùsail..."},
@@ -580,6 +626,7 @@ const MessageTableEntry g_messageTable[] = {
      u"'%s'.\r\nDùin aplacaidean sam bith eile a tha a' cleachdadh an fhaidhle agus feuch ris "
      u"a-rithist.\r\nMura obraich e fhathast, dèan lethbhreac dhen fhaidhle thùsail agus càraich an "
      u"lethbhreac na àite."},
+    {1169, 9014, u"Chan e faidhle àbhaisteach a th’ ann an '%s'."},
     // Galician
     {1110, 9000, u"Erro 4: Non se pode crear o ficheiro. %s"},
     {1110, 9004, u"Lendo e analizando o ficheiro de orixe..."},
@@ -592,6 +639,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Erro 5: Infracción de uso compartido ao abrir o ficheiro de orixe '%s'.\r\nPeche as demais "
      u"aplicacións que estean a acceder ao ficheiro e ténteo de novo.\r\nSe aínda así non funciona, faga "
      u"unha copia do ficheiro de orixe e repare a copia no seu lugar."},
+    {1110, 9014, u"'%s' non é un ficheiro normal."},
     // Gujarati
     {1095, 9000, u"ભૂલ 4: ફાઇલ બનાવી શકાતી નથી. %s"},
     {1095, 9004, u"સ્રોત ફાઇલ વાંચી રહ્યાં છીએ અને તેનું વિશ્લેષણ કરી રહ્યાં છીએ..."},
@@ -604,6 +652,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ભૂલ 5: સ્રોત ફાઇલ '%s' ખોલતી વખતે શેરિંગ ઉલ્લંઘન થયું.\r\nકૃપા કરીને આ ફાઇલનો ઉપયોગ કરી રહેલી અન્ય બધી એપ્લિકેશનો બંધ "
      u"કરો અને ફરી પ્રયાસ કરો.\r\nજો તેમ છતાં કામ ન થાય, તો કૃપા કરીને સ્રોત ફાઇલની નકલ બનાવો અને તેના બદલે તે નકલને "
      u"સુધારો."},
+    {1095, 9014, u"'%s' સામાન્ય ફાઇલ નથી."},
     // Hausa
     {1128, 9000, u"Kuskure 4: Ba za a iya ƙirƙirar fayil ba. %s"},
     {1128, 9004, u"Ana karantawa da nazarin fayil na asali..."},
@@ -616,6 +665,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Kuskure 5: Keta ƙa'idar rabawa yayin buɗe fayil na asali '%s'.\r\nDon Allah a rufe duk wasu manhajoji "
      u"da ke amfani da fayil ɗin, sannan a sake gwadawa.\r\nIdan har yanzu bai yi aiki ba, don Allah a yi "
      u"kwafin fayil na asali, sannan a gyara kwafin a maimakonsa."},
+    {1128, 9014, u"'%s' ba fayil na yau da kullum ba ne."},
     // Hebrew
     {1037, 9000, u"שגיאה 4: לא ניתן ליצור את הקובץ. %s"},
     {1037, 9004, u"קורא ומנתח את קובץ המקור..."},
@@ -627,6 +677,7 @@ const MessageTableEntry g_messageTable[] = {
     {1037, 9013,
      u"שגיאה 5: הפרת שיתוף בעת פתיחת קובץ המקור '%s'.\r\nסגור את כל היישומים האחרים שמשתמשים בקובץ ונסה "
      u"שוב.\r\nאם הבעיה נמשכת, צור עותק של קובץ המקור ותקן את העותק במקומו."},
+    {1037, 9014, u"'%s' אינו קובץ רגיל."},
     // Hindi
     {1081, 9000, u"त्रुटि 4: फ़ाइल नहीं बनाई जा सकती। %s"},
     {1081, 9004, u"स्रोत फ़ाइल पढ़ी जा रही है और उसका विश्लेषण किया जा रहा है..."},
@@ -639,6 +690,7 @@ const MessageTableEntry g_messageTable[] = {
      u"त्रुटि 5: स्रोत फ़ाइल '%s' खोलते समय साझाकरण उल्लंघन हुआ।\r\nकृपया इस फ़ाइल का उपयोग कर रहे अन्य सभी ऐप्लिकेशन बंद "
      u"करें और फिर से प्रयास करें।\r\nयदि फिर भी काम न बने, तो कृपया स्रोत फ़ाइल की एक प्रतिलिपि बनाएँ और उसके बजाय उस "
      u"प्रतिलिपि की मरम्मत करें।"},
+    {1081, 9014, u"'%s' एक सामान्य फ़ाइल नहीं है।"},
     // Croatian
     {1050, 9000, u"Pogreška 4: Nije moguće stvoriti datoteku. %s"},
     {1050, 9004, u"Čitanje i analiza izvorne datoteke..."},
@@ -651,6 +703,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Pogreška 5: Povreda dijeljenja pri otvaranju izvorne datoteke „%s”.\r\nZatvorite sve druge aplikacije "
      u"koje pristupaju datoteci i pokušajte ponovno.\r\nAko ni tada ne uspije, napravite kopiju izvorne "
      u"datoteke i umjesto nje popravite kopiju."},
+    {1050, 9014, u"„%s” nije obična datoteka."},
     // Armenian
     {1067, 9000, u"Սխալ 4. Չհաջողվեց ստեղծել ֆայլը։ %s"},
     {1067, 9004, u"Սկզբնական ֆայլի ընթերցում և վերլուծություն..."},
@@ -663,6 +716,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Սխալ 5. Համատեղ օգտագործման խախտում «%s» սկզբնական ֆայլը բացելիս։\r\nՓակեք այս ֆայլն օգտագործող մյուս "
      u"բոլոր ծրագրերը և նորից փորձեք։\r\nԵթե դա էլ չօգնի, ստեղծեք սկզբնական ֆայլի պատճենը և դրա փոխարեն "
      u"վերականգնեք պատճենը։"},
+    {1067, 9014, u"«%s»-ը սովորական ֆայլ չէ։"},
     // Igbo
     {1136, 9000, u"Njehie 4: Enweghị ike ịmepụta faịlụ ahụ. %s"},
     {1136, 9004, u"Na-agụ ma na-enyocha faịlụ mbụ..."},
@@ -675,6 +729,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Njehie 5: Mmebi iwu ịkekọrịta mgbe a na-emepe faịlụ mbụ '%s'.\r\nBiko mechie ngwa ọ bụla ọzọ na-eji "
      u"faịlụ ahụ, wee nwaa ọzọ.\r\nỌ bụrụ na ọ ka adịghị arụ ọrụ, biko mee mbipụta nke faịlụ mbụ ahụ, wee "
      u"dozie mbipụta ahụ n'ọnọdụ ya."},
+    {1136, 9014, u"'%s' abụghị faịlụ nkịtị."},
     // Irish
     {60, 9000, u"Earráid 4: Ní féidir an comhad a chruthú. %s"},
     {60, 9004, u"An comhad foinseach á léamh agus á anailísiú..."},
@@ -687,6 +742,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Earráid 5: Sárú comhroinnte agus an comhad foinseach '%s' á oscailt.\r\nDún gach feidhmchlár eile atá "
      u"ag úsáid an chomhaid, agus bain triail eile as.\r\nMura n-oibríonn sé fós, déan cóip den chomhad "
      u"foinseach, agus deisigh an chóip ina ionad sin."},
+    {60, 9014, u"Ní gnáthchomhad é '%s'."},
     // Icelandic
     {1039, 9000, u"Villa 4: Ekki er hægt að búa til skrána. %s"},
     {1039, 9004, u"Les og greini upprunaskrána..."},
@@ -699,6 +755,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Villa 5: Samnýtingarbrot við að opna upprunaskrána „%s“.\r\nLokaðu öllum öðrum forritum sem nota "
      u"skrána og reyndu aftur.\r\nEf það virkar samt ekki skaltu búa til afrit af upprunaskránni og lagfæra "
      u"afritið í staðinn."},
+    {1039, 9014, u"„%s“ er ekki venjuleg skrá."},
     // Georgian
     {1079, 9000, u"შეცდომა 4: ფაილის შექმნა ვერ ხერხდება. %s"},
     {1079, 9004, u"საწყისი ფაილის წაკითხვა და ანალიზი..."},
@@ -711,6 +768,7 @@ const MessageTableEntry g_messageTable[] = {
      u"შეცდომა 5: გაზიარების დარღვევა საწყისი ფაილის „%s“ გახსნისას.\r\nდახურეთ ყველა სხვა პროგრამა, რომელიც "
      u"ამ ფაილს იყენებს, და სცადეთ ხელახლა.\r\nთუ ეს არ გამოვიდა, შექმენით საწყისი ფაილის ასლი და მის "
      u"ნაცვლად აღადგინეთ ასლი."},
+    {1079, 9014, u"„%s“ არ არის ჩვეულებრივი ფაილი."},
     // Kannada
     {1099, 9000, u"ದೋಷ 4: ಫೈಲ್ ರಚಿಸಲು ಸಾಧ್ಯವಿಲ್ಲ. %s"},
     {1099, 9004, u"ಮೂಲ ಫೈಲ್ ಅನ್ನು ಓದಲಾಗುತ್ತಿದೆ ಮತ್ತು ವಿಶ್ಲೇಷಿಸಲಾಗುತ್ತಿದೆ..."},
@@ -723,6 +781,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ದೋಷ 5: ಮೂಲ ಫೈಲ್ '%s' ಅನ್ನು ತೆರೆಯುವಾಗ ಹಂಚಿಕೆ ಉಲ್ಲಂಘನೆ ಸಂಭವಿಸಿದೆ.\r\nದಯವಿಟ್ಟು ಈ ಫೈಲ್ ಅನ್ನು ಬಳಸುತ್ತಿರುವ ಇತರ ಎಲ್ಲ "
      u"ಅಪ್ಲಿಕೇಶನ್‌ಗಳನ್ನು ಮುಚ್ಚಿ ಮತ್ತು ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.\r\nಆದರೂ ಕೆಲಸ ಮಾಡದಿದ್ದರೆ, ದಯವಿಟ್ಟು ಮೂಲ ಫೈಲ್‌ನ ಪ್ರತಿಯನ್ನು ಮಾಡಿ ಮತ್ತು ಅದರ "
      u"ಬದಲಿಗೆ ಆ ಪ್ರತಿಯನ್ನು ದುರಸ್ತಿ ಮಾಡಿ."},
+    {1099, 9014, u"'%s' ಸಾಮಾನ್ಯ ಫೈಲ್ ಅಲ್ಲ."},
     // Khmer
     {1107, 9000, u"កំហុស ៤៖ មិនអាចបង្កើតឯកសារបានទេ។ %s"},
     {1107, 9004, u"កំពុងអាន និងវិភាគឯកសារប្រភព..."},
@@ -734,6 +793,7 @@ const MessageTableEntry g_messageTable[] = {
     {1107, 9013,
      u"កំហុស ៥៖ មានការបំពានលើការចែករំលែក នៅពេលបើកឯកសារប្រភព '%s'។\r\nសូមបិទកម្មវិធីផ្សេងទៀតទាំងអស់ដែលកំពុងប្រើឯកសារនេះ "
      u"រួចព្យាយាមម្ដងទៀត។\r\nប្រសិនបើនៅតែមិនដំណើរការ សូមចម្លងឯកសារប្រភពមួយច្បាប់ រួចជួសជុលច្បាប់ចម្លងនោះជំនួសវិញ។"},
+    {1107, 9014, u"'%s' មិនមែនជាឯកសារធម្មតាទេ។"},
     // Kinyarwanda
     {1159, 9000, u"Ikosa 4: Ntibishoboka kurema dosiye. %s"},
     {1159, 9004, u"Gusoma no gusesengura dosiye y'umwimerere..."},
@@ -746,6 +806,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Ikosa 5: Habaye ikibazo cyo gusangira dosiye mu gufungura dosiye y'umwimerere '%s'.\r\nFunga izindi "
      u"porogaramu zose zikoresha iyo dosiye, hanyuma wongere ugerageze.\r\nNiba bikomeje kwanga, kora kopi "
      u"ya dosiye y'umwimerere, hanyuma usane iyo kopi aho gusana dosiye y'umwimerere."},
+    {1159, 9014, u"'%s' si dosiye isanzwe."},
     // Kazakh
     {1087, 9000, u"Қате 4: Файлды жасау мүмкін емес. %s"},
     {1087, 9004, u"Бастапқы файлды оқу және талдау..."},
@@ -758,6 +819,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Қате 5: «%s» бастапқы файлын ашу кезінде ортақ пайдалану ережесі бұзылды.\r\nОсы файлды пайдаланып "
      u"отырған басқа қолданбалардың барлығын жауып, қайталап көріңіз.\r\nЕгер бұл да көмектеспесе, бастапқы "
      u"файлдың көшірмесін жасап, оның орнына көшірмені жөндеңіз."},
+    {1087, 9014, u"«%s» қалыпты файл емес."},
     // Kyrgyz
     {1088, 9000, u"Ката 4: Файлды түзүү мүмкүн эмес. %s"},
     {1088, 9004, u"Баштапкы файлды окуу жана талдоо..."},
@@ -770,6 +832,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Ката 5: «%s» баштапкы файлын ачууда жалпы пайдалануу эрежеси бузулду.\r\nБул файлды колдонуп жаткан "
      u"башка бардык программаларды жаап, кайра аракет кылыңыз.\r\nЭгер бул да жардам бербесе, баштапкы "
      u"файлдын көчүрмөсүн жасап, анын ордуна көчүрмөнү оңдоңуз."},
+    {1088, 9014, u"«%s» кадимки файл эмес."},
     // Lao
     {1108, 9000, u"ຂໍ້ຜິດພາດ 4: ບໍ່ສາມາດສ້າງໄຟລ໌ໄດ້. %s"},
     {1108, 9004, u"ກຳລັງອ່ານ ແລະ ວິເຄາະໄຟລ໌ຕົ້ນສະບັບ..."},
@@ -781,6 +844,7 @@ const MessageTableEntry g_messageTable[] = {
     {1108, 9013,
      u"ຂໍ້ຜິດພາດ 5: ເກີດການລະເມີດການແບ່ງປັນ ເມື່ອເປີດໄຟລ໌ຕົ້ນສະບັບ '%s'.\r\nກະລຸນາປິດໂປຣແກຣມອື່ນທັງໝົດທີ່ກຳລັງໃຊ້ໄຟລ໌ນີ້ "
      u"ແລ້ວລອງໃໝ່ອີກຄັ້ງ.\r\nຖ້າຍັງໃຊ້ບໍ່ໄດ້ ກະລຸນາສຳເນົາໄຟລ໌ຕົ້ນສະບັບ ແລ້ວສ້ອມແປງສຳເນົານັ້ນແທນ."},
+    {1108, 9014, u"'%s' ບໍ່ແມ່ນໄຟລ໌ທຳມະດາ."},
     // Luxembourgish
     {1134, 9000, u"Feeler 4: De Fichier kann net erstallt ginn. %s"},
     {1134, 9004, u"De Quellfichier gëtt gelies an analyséiert..."},
@@ -793,6 +857,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Feeler 5: Fräigabverletzung beim Opmaache vum Quellfichier „%s“.\r\nMaacht w.e.g. all aner "
      u"Applikatiounen zou, déi op de Fichier zougräifen, a probéiert nach eng Kéier.\r\nWann et dann ëmmer "
      u"nach net geet, maacht w.e.g. eng Kopie vum Quellfichier a reparéiert amplaz d'Kopie."},
+    {1134, 9014, u"„%s“ ass keen normale Fichier."},
     // Marathi
     {1102, 9000, u"त्रुटी 4: फाइल तयार करता येत नाही. %s"},
     {1102, 9004, u"स्रोत फाइल वाचली जात आहे आणि तिचे विश्लेषण केले जात आहे..."},
@@ -805,6 +870,7 @@ const MessageTableEntry g_messageTable[] = {
      u"त्रुटी 5: स्रोत फाइल '%s' उघडताना सामायिकरण उल्लंघन झाले.\r\nकृपया ही फाइल वापरत असलेले इतर सर्व अनुप्रयोग बंद करा "
      u"आणि पुन्हा प्रयत्न करा.\r\nतरीही काम होत नसल्यास, कृपया स्रोत फाइलची प्रत तयार करा आणि त्याऐवजी ती प्रत दुरुस्त "
      u"करा."},
+    {1102, 9014, u"'%s' ही सामान्य फाइल नाही."},
     // Macedonian
     {1071, 9000, u"Грешка 4: Не може да се создаде датотеката. %s"},
     {1071, 9004, u"Читање и анализа на изворната датотека..."},
@@ -817,6 +883,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Грешка 5: Повреда на споделувањето при отворање на изворната датотека „%s“.\r\nЗатворете ги сите "
      u"други апликации што ја користат датотеката и обидете се повторно.\r\nАко и тогаш не успее, направете "
      u"копија од изворната датотека и наместо неа поправете ја копијата."},
+    {1071, 9014, u"„%s“ не е обична датотека."},
     // Maltese
     {1082, 9000, u"Żball 4: Il-fajl ma jistax jinħoloq. %s"},
     {1082, 9004, u"Qed jinqara u jiġi analizzat il-fajl tas-sors..."},
@@ -829,6 +896,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Żball 5: Ksur tal-qsim waqt il-ftuħ tal-fajl tas-sors '%s'.\r\nJekk jogħġbok agħlaq kull "
      u"applikazzjoni oħra li qed tuża l-fajl u erġa' pprova.\r\nJekk xorta ma jaħdimx, jekk jogħġbok agħmel "
      u"kopja tal-fajl tas-sors u minflok sewwi l-kopja."},
+    {1082, 9014, u"'%s' mhuwiex fajl regolari."},
     // Mongolian (Cyrillic)
     {1104, 9000, u"Алдаа 4: Файл үүсгэх боломжгүй. %s"},
     {1104, 9004, u"Эх файлыг уншиж, шинжилж байна..."},
@@ -841,6 +909,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Алдаа 5: «%s» эх файлыг нээх үед хуваалцах зөрчил гарлаа.\r\nЭнэ файлыг ашиглаж буй бусад бүх "
      u"программыг хаагаад дахин оролдоно уу.\r\nХэрэв үүнээс хойш ч ажиллахгүй бол эх файлын хуулбарыг хийж, "
      u"оронд нь хуулбарыг засварлана уу."},
+    {1104, 9014, u"«%s» энгийн файл биш байна."},
     // Maori
     {1153, 9000, u"Hapa 4: Kāore e taea te waihanga i te kōnae. %s"},
     {1153, 9004, u"E pānui ana, e tātari ana i te kōnae taketake..."},
@@ -853,6 +922,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Hapa 5: He takahanga tiritahi i te huakitanga o te kōnae taketake '%s'.\r\nTēnā, katia ngā taupānga "
      u"kē atu e whakamahi ana i te kōnae, ka ngana anō.\r\nKi te kore tonu e taea, tēnā, hangaia he tārua o "
      u"te kōnae taketake, ā, whakatikaina te tārua hei utu."},
+    {1153, 9014, u"Ehara a '%s' i te kōnae noa."},
     // Malay
     {1086, 9000, u"Ralat 4: Tidak dapat mencipta fail. %s"},
     {1086, 9004, u"Membaca dan menganalisis fail sumber..."},
@@ -865,6 +935,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Ralat 5: Pelanggaran perkongsian semasa membuka fail sumber '%s'.\r\nSila tutup aplikasi lain yang "
      u"sedang mengakses fail ini dan cuba lagi.\r\nJika masih tidak berjaya, sila buat salinan fail sumber, "
      u"kemudian baiki salinan itu sebagai gantinya."},
+    {1086, 9014, u"'%s' bukan fail biasa."},
     // Malayalam
     {1100, 9000, u"പിശക് 4: ഫയൽ സൃഷ്ടിക്കാൻ കഴിയുന്നില്ല. %s"},
     {1100, 9004, u"ഉറവിട ഫയൽ വായിക്കുകയും വിശകലനം ചെയ്യുകയും ചെയ്യുന്നു..."},
@@ -877,6 +948,7 @@ const MessageTableEntry g_messageTable[] = {
      u"പിശക് 5: ഉറവിട ഫയൽ '%s' തുറക്കുമ്പോൾ പങ്കിടൽ ലംഘനം സംഭവിച്ചു.\r\nഈ ഫയൽ ഉപയോഗിക്കുന്ന മറ്റെല്ലാ ആപ്ലിക്കേഷനുകളും അടച്ച "
      u"ശേഷം വീണ്ടും ശ്രമിക്കുക.\r\nഎന്നിട്ടും പ്രവർത്തിക്കുന്നില്ലെങ്കിൽ, ഉറവിട ഫയലിന്റെ ഒരു പകർപ്പ് ഉണ്ടാക്കി, പകരം ആ പകർപ്പ് "
      u"നന്നാക്കുക."},
+    {1100, 9014, u"'%s' ഒരു സാധാരണ ഫയൽ അല്ല."},
     // Nepali
     {1121, 9000, u"त्रुटि 4: फाइल सिर्जना गर्न सकिएन। %s"},
     {1121, 9004, u"स्रोत फाइल पढ्दै र विश्लेषण गर्दै..."},
@@ -889,6 +961,7 @@ const MessageTableEntry g_messageTable[] = {
      u"त्रुटि 5: स्रोत फाइल '%s' खोल्दा साझेदारी उल्लङ्घन भयो।\r\nकृपया यो फाइल प्रयोग गरिरहेका अन्य सबै अनुप्रयोगहरू बन्द "
      u"गर्नुहोस् र फेरि प्रयास गर्नुहोस्।\r\nयसले पनि काम नगरेमा, कृपया स्रोत फाइलको प्रतिलिपि बनाउनुहोस् र सट्टामा त्यो "
      u"प्रतिलिपि मर्मत गर्नुहोस्।"},
+    {1121, 9014, u"'%s' सामान्य फाइल होइन।"},
     // Sesotho sa Leboa
     {1132, 9000, u"Phošo 4: Ga go kgonege go hlama faele. %s"},
     {1132, 9004, u"Go bala le go sekaseka faele ya mothopo..."},
@@ -901,6 +974,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Phošo 5: Tlolo ya kabelano ge go bulwa faele ya mothopo '%s'.\r\nHle tswalela ditirišo tše dingwe ka "
      u"moka tše di dirišago faele ye, ke moka o leke gape.\r\nGe e ba go sa šome, hle dira khophi ya faele "
      u"ya mothopo, ke moka o lokiše khophi yeo legatong la yona."},
+    {1132, 9014, u"'%s' ga se faele ya tlwaelo."},
     // Odia
     {1096, 9000, u"ତ୍ରୁଟି 4: ଫାଇଲ୍ ସୃଷ୍ଟି କରିହେବ ନାହିଁ। %s"},
     {1096, 9004, u"ଉତ୍ସ ଫାଇଲ୍ ପଢ଼ାଯାଉଛି ଏବଂ ବିଶ୍ଳେଷଣ କରାଯାଉଛି..."},
@@ -913,6 +987,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ତ୍ରୁଟି 5: ଉତ୍ସ ଫାଇଲ୍ '%s' ଖୋଲିବା ସମୟରେ ସେୟାରିଂ ଉଲ୍ଲଂଘନ ଘଟିଲା।\r\nଦୟାକରି ଏହି ଫାଇଲ୍ ବ୍ୟବହାର କରୁଥିବା ଅନ୍ୟ ସମସ୍ତ ଆପ୍ଲିକେସନ୍ "
      u"ବନ୍ଦ କରନ୍ତୁ ଏବଂ ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।\r\nଯଦି ତଥାପି କାମ ନକରେ, ଦୟାକରି ଉତ୍ସ ଫାଇଲ୍‌ର ଏକ କପି ତିଆରି କରନ୍ତୁ ଏବଂ ତା ବଦଳରେ ସେହି "
      u"କପିକୁ ମରାମତି କରନ୍ତୁ।"},
+    {1096, 9014, u"'%s' ଏକ ସାଧାରଣ ଫାଇଲ୍ ନୁହେଁ।"},
     // Punjabi (Gurmukhi)
     {1094, 9000, u"ਗਲਤੀ 4: ਫ਼ਾਈਲ ਬਣਾਈ ਨਹੀਂ ਜਾ ਸਕਦੀ। %s"},
     {1094, 9004, u"ਸਰੋਤ ਫ਼ਾਈਲ ਪੜ੍ਹੀ ਜਾ ਰਹੀ ਹੈ ਅਤੇ ਉਸਦਾ ਵਿਸ਼ਲੇਸ਼ਣ ਕੀਤਾ ਜਾ ਰਿਹਾ ਹੈ..."},
@@ -925,6 +1000,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ਗਲਤੀ 5: ਸਰੋਤ ਫ਼ਾਈਲ '%s' ਖੋਲ੍ਹਦੇ ਸਮੇਂ ਸਾਂਝਾਕਰਨ ਦੀ ਉਲੰਘਣਾ ਹੋਈ।\r\nਕਿਰਪਾ ਕਰਕੇ ਇਸ ਫ਼ਾਈਲ ਨੂੰ ਵਰਤ ਰਹੀਆਂ ਹੋਰ ਸਾਰੀਆਂ ਐਪਲੀਕੇਸ਼ਨਾਂ "
      u"ਬੰਦ ਕਰੋ ਅਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।\r\nਜੇ ਫਿਰ ਵੀ ਕੰਮ ਨਾ ਬਣੇ, ਤਾਂ ਕਿਰਪਾ ਕਰਕੇ ਸਰੋਤ ਫ਼ਾਈਲ ਦੀ ਇੱਕ ਕਾਪੀ ਬਣਾਓ ਅਤੇ ਉਸਦੀ ਥਾਂ ਉਸ "
      u"ਕਾਪੀ ਦੀ ਮੁਰੰਮਤ ਕਰੋ।"},
+    {1094, 9014, u"'%s' ਇੱਕ ਆਮ ਫ਼ਾਈਲ ਨਹੀਂ ਹੈ।"},
     // Pashto
     {1123, 9000, u"تېروتنه ۴: دوتنه نه شي جوړېدای. %s"},
     {1123, 9004, u"سرچینه دوتنه لوستل کېږي او شننه یې کېږي..."},
@@ -937,6 +1013,7 @@ const MessageTableEntry g_messageTable[] = {
      u"تېروتنه ۵: د سرچینې دوتنې '%s' د پرانیستلو پر مهال د شریکولو سرغړونه رامنځته شوه.\r\nمهرباني وکړئ نور "
      u"ټول هغه پروګرامونه وتړئ چې دا دوتنه کاروي، او بیا هڅه وکړئ.\r\nکه بیا هم کار ونه کړي، نو مهرباني وکړئ "
      u"د سرچینې دوتنې یوه کاپي جوړه کړئ او د هغې پر ځای دا کاپي ورغوئ."},
+    {1123, 9014, u"'%s' عادي دوتنه نه ده."},
     // Sanskrit
     {1103, 9000, u"दोषः ४: सञ्चिका रचयितुं न शक्यते। %s"},
     {1103, 9004, u"मूलसञ्चिका पठ्यते विश्लेष्यते च..."},
@@ -949,6 +1026,7 @@ const MessageTableEntry g_messageTable[] = {
      u"दोषः ५: मूलसञ्चिकायाः '%s' उद्घाटनसमये सहभागित्व-उल्लङ्घनम् अभवत्।\r\nकृपया एतां सञ्चिकाम् उपयुञ्जानानि अन्यानि "
      u"सर्वाणि तन्त्रांशानि पिधाय पुनः प्रयतताम्।\r\nयदि तथापि न सिध्यति, तर्हि मूलसञ्चिकायाः प्रतिलिपिं कृत्वा तस्याः स्थाने "
      u"प्रतिलिपिम् एव संशोधयतु।"},
+    {1103, 9014, u"'%s' सामान्यसञ्चिका नास्ति।"},
     // Sinhala
     {1115, 9000, u"දෝෂය 4: ගොනුව සෑදිය නොහැක. %s"},
     {1115, 9004,
@@ -965,6 +1043,7 @@ const MessageTableEntry g_messageTable[] = {
      u"දෝෂය 5: මූලාශ්‍ර ගොනුව '%s' විවෘත කිරීමේදී බෙදාගැනීමේ උල්ලංඝනයක් සිදු විය.\r\nකරුණාකර මෙම ගොනුව භාවිත කරන අනෙකුත් සියලු "
      u"යෙදුම් වසා නැවත උත්සාහ කරන්න.\r\nතවමත් එය ක්‍රියා නොකරන්නේ නම්, කරුණාකර මූලාශ්‍ර ගොනුවේ පිටපතක් සාදා, ඒ වෙනුවට එම "
      u"පිටපත අලුත්වැඩියා කරන්න."},
+    {1115, 9014, u"'%s' සාමාන්‍ය ගොනුවක් නොවේ."},
     // Albanian
     {1052, 9000, u"Gabimi 4: Skedari nuk mund të krijohet. %s"},
     {1052, 9004, u"Po lexohet dhe po analizohet skedari burim..."},
@@ -977,6 +1056,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Gabimi 5: Shkelje e ndarjes gjatë hapjes së skedarit burim „%s“.\r\nJu lutemi, mbyllni çdo aplikacion "
      u"tjetër që po përdor skedarin dhe provoni përsëri.\r\nNëse prapë nuk funksionon, bëni një kopje të "
      u"skedarit burim dhe riparoni kopjen në vend të tij."},
+    {1052, 9014, u"„%s“ nuk është skedar i zakonshëm."},
     // Serbian (Cyrillic)
     {3098, 9000, u"Грешка 4: Није могуће направити датотеку. %s"},
     {3098, 9004, u"Читање и анализа изворне датотеке..."},
@@ -989,6 +1069,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Грешка 5: Повреда дељења при отварању изворне датотеке „%s“.\r\nЗатворите све друге апликације које "
      u"приступају датотеци и покушајте поново.\r\nАко ни тада не успе, направите копију изворне датотеке и "
      u"уместо ње поправите копију."},
+    {3098, 9014, u"„%s“ није обична датотека."},
     // Kiswahili
     {1089, 9000, u"Hitilafu 4: Imeshindwa kuunda faili. %s"},
     {1089, 9004, u"Inasoma na kuchanganua faili chanzo..."},
@@ -1001,6 +1082,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Hitilafu 5: Ukiukaji wa ushiriki wakati wa kufungua faili chanzo '%s'.\r\nTafadhali funga programu "
      u"nyingine zozote zinazotumia faili hii, kisha ujaribu tena.\r\nIkiwa bado haifanyi kazi, tafadhali "
      u"tengeneza nakala ya faili chanzo, kisha urekebishe nakala hiyo badala yake."},
+    {1089, 9014, u"'%s' si faili ya kawaida."},
     // Tajik
     {1064, 9000, u"Хатои 4: Файл эҷод карда нашуд. %s"},
     {1064, 9004, u"Хондан ва таҳлили файли манбаъ..."},
@@ -1013,6 +1095,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Хатои 5: Ҳангоми кушодани файли манбаъ «%s» қоидаи истифодаи муштарак вайрон шуд.\r\nЛутфан, ҳамаи "
      u"барномаҳои дигареро, ки ин файлро истифода мебаранд, пӯшед ва бори дигар кӯшиш кунед.\r\nАгар ин ҳам "
      u"кӯмак накунад, лутфан, аз файли манбаъ нусха гиред ва ба ҷои он нусхаро таъмир кунед."},
+    {1064, 9014, u"«%s» файли муқаррарӣ нест."},
     // Tamil
     {1097, 9000, u"பிழை 4: கோப்பை உருவாக்க முடியவில்லை. %s"},
     {1097, 9004, u"மூலக் கோப்பைப் படித்துப் பகுப்பாய்வு செய்கிறது..."},
@@ -1025,6 +1108,7 @@ const MessageTableEntry g_messageTable[] = {
      u"பிழை 5: மூலக் கோப்பு '%s'-ஐத் திறக்கும்போது பகிர்வு மீறல் ஏற்பட்டது.\r\nஇந்தக் கோப்பைப் பயன்படுத்தும் பிற பயன்பாடுகள் "
      u"அனைத்தையும் மூடிவிட்டு மீண்டும் முயலவும்.\r\nஅப்படியும் இயங்கவில்லை எனில், மூலக் கோப்பின் நகலை உருவாக்கி, அதற்குப் "
      u"பதிலாக அந்த நகலைச் சரிசெய்யவும்."},
+    {1097, 9014, u"'%s' ஒரு வழக்கமான கோப்பு அல்ல."},
     // Telugu
     {1098, 9000,
      u"లోపం 4: ఫైల్‌ను సృష్టించడం సాధ్యం కాదు. "
@@ -1044,6 +1128,7 @@ const MessageTableEntry g_messageTable[] = {
      u"లోపం 5: మూల ఫైల్ '%s'ను తెరుస్తున్నప్పుడు భాగస్వామ్య ఉల్లంఘన జరిగింది.\r\nదయచేసి ఈ ఫైల్‌ను ఉపయోగిస్తున్న ఇతర "
      u"అప్లికేషన్‌లన్నింటినీ మూసివేసి, మళ్లీ ప్రయత్నించండి.\r\nఅయినా పని చేయకపోతే, దయచేసి మూల ఫైల్ యొక్క కాపీని తయారు చేసి, దానికి బదులుగా ఆ కాపీని "
      u"మరమ్మతు చేయండి."},
+    {1098, 9014, u"'%s' సాధారణ ఫైల్ కాదు."},
     // Thai
     {1054, 9000, u"ข้อผิดพลาด 4: ไม่สามารถสร้างไฟล์ได้ %s"},
     {1054, 9004, u"กำลังอ่านและวิเคราะห์ไฟล์ต้นฉบับ..."},
@@ -1055,6 +1140,7 @@ const MessageTableEntry g_messageTable[] = {
     {1054, 9013,
      u"ข้อผิดพลาด 5: เกิดการละเมิดการใช้ร่วมกันขณะเปิดไฟล์ต้นฉบับ '%s'\r\nโปรดปิดแอปพลิเคชันอื่นๆ ที่กำลังใช้งานไฟล์นี้ "
      u"แล้วลองอีกครั้ง\r\nหากยังไม่สามารถทำงานได้ โปรดทำสำเนาไฟล์ต้นฉบับ แล้วซ่อมแซมสำเนานั้นแทน"},
+    {1054, 9014, u"'%s' ไม่ใช่ไฟล์ปกติ"},
     // Tatar
     {1092, 9000, u"Хата 4: Файлны ясап булмый. %s"},
     {1092, 9004, u"Чыганак файлны уку һәм анализлау..."},
@@ -1067,6 +1153,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Хата 5: «%s» чыганак файлын ачканда уртак куллану кагыйдәсе бозылды.\r\nЗинһар, бу файлны кулланучы "
      u"башка барлык кушымталарны ябыгыз һәм кабат тырышып карагыз.\r\nӘгәр бу да ярдәм итмәсә, зинһар, "
      u"чыганак файлның күчермәсен ясагыз һәм аның урынына күчермәне төзәтегез."},
+    {1092, 9014, u"«%s» гадәти файл түгел."},
     // Turkmen
     {1090, 9000, u"Ýalňyşlyk 4: Faýly döretmek mümkin däl. %s"},
     {1090, 9004, u"Çeşme faýl okalýar we seljerilýär..."},
@@ -1079,6 +1166,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Ýalňyşlyk 5: «%s» çeşme faýly açylanda bilelikde peýdalanmak düzgüni bozuldy.\r\nBu faýly ulanýan "
      u"beýleki ähli programmalary ýapyň we täzeden synanyşyň.\r\nEger bu hem kömek etmese, çeşme faýlyň "
      u"göçürmesini ediň we onuň ýerine göçürmäni düzediň."},
+    {1090, 9014, u"«%s» adaty faýl däl."},
     // Uyghur
     {1152, 9000, u"خاتالىق 4: ھۆججەت قۇرغىلى بولمىدى. %s"},
     {1152, 9004, u"مەنبە ھۆججەتنى ئوقۇۋاتىدۇ ۋە تەھلىل قىلىۋاتىدۇ..."},
@@ -1091,6 +1179,7 @@ const MessageTableEntry g_messageTable[] = {
      u"خاتالىق 5: مەنبە ھۆججەت «%s» نى ئاچقاندا ئورتاق ئىشلىتىش توقۇنۇشى كۆرۈلدى.\r\nبۇ ھۆججەتنى "
      u"ئىشلىتىۋاتقان باشقا بارلىق پروگراممىلارنى تاقاپ، قايتا سىناڭ.\r\nئەگەر يەنىلا بولمىسا، مەنبە "
      u"ھۆججەتنىڭ كۆپەيتىلمە نۇسخىسىنى ھاسىل قىلىپ، ئۇنىڭ ئورنىغا كۆپەيتىلمە نۇسخىنى ئوڭشاڭ."},
+    {1152, 9014, u"«%s» ئادەتتىكى ھۆججەت ئەمەس."},
     // Urdu
     {1056, 9000, u"خرابی ۴: فائل نہیں بنائی جا سکتی۔ %s"},
     {1056, 9004, u"ماخذ فائل پڑھی جا رہی ہے اور اس کا تجزیہ کیا جا رہا ہے..."},
@@ -1103,6 +1192,7 @@ const MessageTableEntry g_messageTable[] = {
      u"خرابی ۵: ماخذ فائل '%s' کھولتے وقت اشتراک کی خلاف ورزی ہوئی۔\r\nبراہ کرم اس فائل تک رسائی حاصل کرنے "
      u"والی دیگر تمام ایپلیکیشنز بند کریں اور دوبارہ کوشش کریں۔\r\nاگر پھر بھی کام نہ بنے تو براہ کرم ماخذ "
      u"فائل کی ایک نقل بنائیں اور اس کے بجائے اس نقل کی مرمت کریں۔"},
+    {1056, 9014, u"'%s' عام فائل نہیں ہے۔"},
     // Uzbek (Latin)
     {1091, 9000, u"Xato 4: Faylni yaratib boʻlmadi. %s"},
     {1091, 9004, u"Manba fayl oʻqilmoqda va tahlil qilinmoqda..."},
@@ -1115,6 +1205,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Xato 5: «%s» manba faylini ochishda birgalikda foydalanish qoidasi buzildi.\r\nIltimos, ushbu fayldan "
      u"foydalanayotgan boshqa barcha ilovalarni yoping va qaytadan urinib koʻring.\r\nAgar bu ham yordam "
      u"bermasa, manba faylning nusxasini yarating va uning oʻrniga nusxani tuzating."},
+    {1091, 9014, u"«%s» oddiy fayl emas."},
     // Vietnamese
     {1066, 9000, u"Lỗi 4: Không thể tạo tệp. %s"},
     {1066, 9004, u"Đang đọc và phân tích tệp nguồn..."},
@@ -1127,6 +1218,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Lỗi 5: Vi phạm chia sẻ khi mở tệp nguồn '%s'.\r\nVui lòng đóng mọi ứng dụng khác đang truy cập tệp "
      u"này rồi thử lại.\r\nNếu vẫn không được, vui lòng tạo một bản sao của tệp nguồn rồi sửa chữa bản sao "
      u"đó thay cho tệp gốc."},
+    {1066, 9014, u"'%s' không phải là tệp thông thường."},
     // isiXhosa
     {1076, 9000, u"Impazamo 4: Ifayile ayikwazi ukwenziwa. %s"},
     {1076, 9004, u"Ifundwa kwaye ihlalutywa ifayile engumthombo..."},
@@ -1139,6 +1231,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Impazamo 5: Ukophulwa kokwabelana xa kuvulwa ifayile engumthombo '%s'.\r\nNceda uvale nayiphi na enye "
      u"inkqubo esebenzisa le fayile, uze uzame kwakhona.\r\nUkuba akukasebenzi, nceda wenze ikopi yefayile "
      u"engumthombo, uze ulungise loo kopi endaweni yayo."},
+    {1076, 9014, u"'%s' ayiyofayile eqhelekileyo."},
     // Yoruba
     {1130, 9000, u"Àṣìṣe 4: Kò ṣeé ṣe láti ṣẹ̀dá fáìlì náà. %s"},
     {1130, 9004, u"À ń ka fáìlì orísun, a sì ń ṣe àyẹ̀wò rẹ̀..."},
@@ -1151,6 +1244,7 @@ const MessageTableEntry g_messageTable[] = {
      u"Àṣìṣe 5: Ìrúfin pínpín nígbà tí a ń ṣí fáìlì orísun '%s'.\r\nJọ̀wọ́ pa gbogbo àwọn ètò mìíràn tí ń lo "
      u"fáìlì náà, kí o sì gbìyànjú lẹ́ẹ̀kan sí i.\r\nTí kò bá ṣiṣẹ́ síbẹ̀, jọ̀wọ́ ṣe ẹ̀dà fáìlì orísun náà, kí o sì "
      u"tún ẹ̀dà náà ṣe dípò rẹ̀."},
+    {1130, 9014, u"'%s' kì í ṣe fáìlì lásán."},
     // isiZulu
     {1077, 9000, u"Iphutha 4: Ifayela alikwazi ukwakhiwa. %s"},
     {1077, 9004, u"Kufundwa futhi kuhlaziywa ifayela lomthombo..."},
@@ -1164,6 +1258,7 @@ const MessageTableEntry g_messageTable[] = {
      u"yiziphi ezinye izinhlelo zokusebenza ezisebenzisa leli fayela, bese uzama futhi.\r\nUma "
      u"kusangasebenzi, sicela wenze ikhophi yefayela lomthombo, bese ulungisa leyo khophi esikhundleni "
      u"salo."},
+    {1077, 9014, u"'%s' akulona ifayela elivamile."},
 };
 
 const size_t g_nMessageTableSize = std::size(g_messageTable);

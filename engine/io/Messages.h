@@ -19,6 +19,7 @@ enum MessageId : uint32_t {
   IDS_GENERAL_ERROR = 9008,
   IDS_UNKNOWN_ERROR = 9009,
   IDS_SHARE_VIOLATION = 9013,
+  IDS_NOT_REGULAR_FILE = 9014,  // the source is a directory, a device, a pipe or a socket
 };
 
 // Language of every lookup; 1033 until a repair sets it.

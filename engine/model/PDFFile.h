@@ -2,6 +2,7 @@
 // built from them, and the objects that reconstruction creates.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class CPDFFile {
   CPDFObjectMap m_objects;
   CPDFObjectTypeMap m_types;
   CPDFObjectArray m_created;  // written after m_objects
+  // Bytes the document's object streams may still inflate to, together;
+  // each takes its share in file order (set by the parse stage).
+  uint64_t m_nInflateBudget = 0;
 };
 
 }  // namespace quillon

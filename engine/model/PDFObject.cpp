@@ -8,6 +8,7 @@
 
 #include "io/File.h"
 #include "io/Limits.h"
+#include "io/MemoryBudget.h"
 #include "model/ObjectMap.h"
 #include "model/PdfNames.h"
 
@@ -56,7 +57,7 @@ T* As(O* pObject, bool bHasKind) {
 
 }  // namespace
 
-CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) {}
+CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) { CheckMemoryBudget(); }
 
 CPDFBasicObject* CPDFObject::AsBasic() { return As<CPDFBasicObject>(this, IsBasicKind(m_nType)); }
 const CPDFBasicObject* CPDFObject::AsBasic() const {

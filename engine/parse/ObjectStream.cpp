@@ -1,6 +1,8 @@
 #include "parse/ObjectStream.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,10 +101,20 @@ std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& strea
   return CObjectStreamLayout{pCount->m_nValue, pFirst->m_nValue, bFlate};
 }
 
-std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout) {
+uint64_t InflateBudgetFor(uint64_t nSourceLength) {
+  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+  if (nSourceLength > (kMax - limits::kInflateAllowance) / limits::kMaxInflateFactor) return kMax;
+  return limits::kMaxInflateFactor * nSourceLength + limits::kInflateAllowance;
+}
+
+std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
+                                        uint64_t& nInflateBudget) {
   const auto [pData, nLength] = StoredData(*stream.m_pData);
   if (!layout.bFlate) return std::vector<uint8_t>(pData, pData + nLength);
-  return Inflate(pData, nLength, limits::kMaxInflateFactor * nLength + limits::kInflateAllowance);
+  std::vector<uint8_t> data =
+      Inflate(pData, nLength, static_cast<size_t>(std::min<uint64_t>(nInflateBudget, SIZE_MAX)));
+  nInflateBudget -= data.size();
+  return data;
 }
 
 std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, size_t nLength,
@@ -126,7 +138,7 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
 void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file) {
   const std::optional<CObjectStreamLayout> layout = GetObjectStreamLayout(stream);
   if (!layout) return;
-  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout);
+  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout, file.m_nInflateBudget);
   std::vector<uint8_t> text;
   for (const CObjectStreamMember& member : ReadObjectStreamMembers(data.data(), data.size(), *layout)) {
     MakeMemberText(member, data, text);

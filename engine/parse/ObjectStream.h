@@ -37,10 +37,16 @@ struct CObjectStreamMember {
 // an encrypted document's or another filter's data included, stays as it is.
 std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream);
 
+// What all object streams of a source of nSourceLength bytes may inflate to
+// together: limits::kMaxInflateFactor bytes for each byte of the source, plus
+// limits::kInflateAllowance.
+uint64_t InflateBudgetFor(uint64_t nSourceLength);
+
 // The stored data less the line break after "stream", inflated when it is
-// compressed: at most limits::kMaxInflateFactor bytes for each stored byte
-// after that line break, plus limits::kInflateAllowance.
-std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout);
+// compressed, to at most nInflateBudget bytes, which are taken off it.
+// Uncompressed data takes nothing: it is part of the source already.
+std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
+                                        uint64_t& nInflateBudget);
 
 // The members listed in the header before "/First": as many complete
 // (number, offset) pairs as there are, at most "/N". Member i runs from First
@@ -51,7 +57,8 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
                                                          const CObjectStreamLayout& layout);
 
 // Parses and files the members of a stream that was just filed, when it is an
-// object stream that expands. The member texts are read without a stop
+// object stream that expands, inflating it within what is left of the
+// document's m_nInflateBudget. The member texts are read without a stop
 // question or progress, and a member that is itself a stream is filed as it
 // is. Rethrows the first failure of a member's parse.
 void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file);

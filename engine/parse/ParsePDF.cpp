@@ -1,10 +1,12 @@
 #include "parse/ParsePDF.h"
 
 #include "io/FileEx.h"
+#include "io/MemoryBudget.h"
 #include "io/Messages.h"
 #include "io/RepairChannel.h"
 #include "model/PDFFile.h"
 #include "parse/Grammar.h"
+#include "parse/ObjectStream.h"
 #include "parse/Scanner.h"
 
 namespace quillon {
@@ -15,9 +17,13 @@ int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
   file.m_objects.RemoveAll();
   try {
     const uint64_t nLength = source.GetLength();
+    file.m_nInflateBudget = InflateBudgetFor(nLength);
     source.Seek(0, CFile::begin);
     CScanner scanner(source, nLength, file, channel, allocator);
     ParseObjects(scanner, file);
+  } catch (const CMemoryBudgetException&) {
+    // A spent budget ends the whole repair, not only the reading.
+    throw;
   } catch (...) {
     channel.ReportCurrentException();
   }

@@ -4,6 +4,7 @@
   make-large-pdf.py streams OUT [MEGABYTES]   pages whose content streams hold most of the bytes
   make-large-pdf.py objects OUT [COUNT]       COUNT small dictionaries besides one page
   make-large-pdf.py pages OUT [COUNT]         a flat page tree of COUNT pages
+  make-large-pdf.py tiny OUT [COUNT]          COUNT objects holding one integer each besides one page
 """
 import sys
 
@@ -62,6 +63,16 @@ def objects(path, count):
     w.finish(1)
 
 
+def tiny(path, count):
+    w = Writer(path)
+    w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
+    w.obj(2, b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
+    w.obj(3, b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>")
+    for n in range(4, 4 + count):
+        w.obj(n, b"%d" % n)
+    w.finish(1)
+
+
 def pages(path, count):
     w = Writer(path)
     w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
@@ -80,4 +91,5 @@ if __name__ == "__main__":
     n = int(sys.argv[3]) if len(sys.argv) > 3 else None
     {"streams": lambda: streams(out, n or 200),
      "objects": lambda: objects(out, n or 200000),
-     "pages": lambda: pages(out, n or 50000)}[kind]()
+     "pages": lambda: pages(out, n or 50000),
+     "tiny": lambda: tiny(out, n or 10000000)}[kind]()

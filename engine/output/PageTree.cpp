@@ -133,7 +133,7 @@ CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
   for (CPDFObject* pNode : candidates) builder.PruneKids(pNode);
   builder.Finish();
 
-  RecomputePageCounts(*pRoot);
+  RemoveRepeatsAndCountPages(*pRoot);
   return pRoot;
 }
 

@@ -53,24 +53,23 @@ def streams(path, megabytes):
     w.finish(1)
 
 
-def objects(path, count):
+def one_page_and(path, count, body):
+    """One page, then COUNT objects numbered from 4 whose bodies body(n) gives."""
     w = Writer(path)
     w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
     w.obj(2, b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
     w.obj(3, b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>")
     for n in range(4, 4 + count):
-        w.obj(n, b"<< /Index %d /Name /Item%d /Values [1 2.5 (text) <414243>] >>" % (n, n))
+        w.obj(n, body(n))
     w.finish(1)
+
+
+def objects(path, count):
+    one_page_and(path, count, lambda n: b"<< /Index %d /Name /Item%d /Values [1 2.5 (text) <414243>] >>" % (n, n))
 
 
 def tiny(path, count):
-    w = Writer(path)
-    w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
-    w.obj(2, b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
-    w.obj(3, b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>")
-    for n in range(4, 4 + count):
-        w.obj(n, b"%d" % n)
-    w.finish(1)
+    one_page_and(path, count, lambda n: b"%d" % n)
 
 
 def pages(path, count):

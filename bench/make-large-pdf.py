@@ -2,6 +2,7 @@
 """Writes large, valid PDF files for measuring repairs.
 
   make-large-pdf.py streams OUT [MEGABYTES]   pages whose content streams hold most of the bytes
+  make-large-pdf.py noxref OUT [MEGABYTES]    the same without cross-reference table and trailer
   make-large-pdf.py objects OUT [COUNT]       COUNT small dictionaries besides one page
   make-large-pdf.py pages OUT [COUNT]         a flat page tree of COUNT pages
   make-large-pdf.py tiny OUT [COUNT]          COUNT objects holding one integer each besides one page
@@ -38,7 +39,7 @@ def page(num, parent, contents):
     return b"<< /Type /Page /Parent %d 0 R /MediaBox [0 0 612 792] /Contents %d 0 R >>" % (parent, contents)
 
 
-def streams(path, megabytes):
+def streams(path, megabytes, with_xref=True):
     w = Writer(path)
     pages = max(1, megabytes)
     chunk = (b"BT /F1 12 Tf 72 712 Td (Quillon benchmark line) Tj ET\n" * 20000)[: 1 << 20]
@@ -50,7 +51,10 @@ def streams(path, megabytes):
         kids.append(pnum)
     w.obj(2, b"<< /Type /Pages /Kids [%s] /Count %d >>" % (b" ".join(b"%d 0 R" % k for k in kids), len(kids)))
     w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
-    w.finish(1)
+    if with_xref:
+        w.finish(1)
+    else:
+        w.out.close()
 
 
 def one_page_and(path, count, body):
@@ -89,6 +93,7 @@ if __name__ == "__main__":
     kind, out = sys.argv[1], sys.argv[2]
     n = int(sys.argv[3]) if len(sys.argv) > 3 else None
     {"streams": lambda: streams(out, n or 200),
+     "noxref": lambda: streams(out, n or 100, with_xref=False),
      "objects": lambda: objects(out, n or 200000),
      "pages": lambda: pages(out, n or 50000),
      "tiny": lambda: tiny(out, n or 10000000)}[kind]()

@@ -1,38 +1,88 @@
 #!/usr/bin/env bash
-# Measures time and peak memory of `quillon` on large generated inputs, each
-# beside `cat` and `qpdf` of the same file in the same run, printed as ratios.
-#   bench/repair-bench.sh [BUILD_DIR]    (default: build)
+# Time and peak memory of `quillon` beside `mutool clean`, `qpdf` and `cat`
+# on large generated inputs and on the largest PDFs of this machine, the
+# contenders interleaved and each figure the median of several runs; then
+# the workbench against the command line on one file. Prints a table; it
+# is a benchmark, not a test.
+#   bench/repair-bench.sh [BUILD_DIR] [RUNS]    (default: build-release, 3)
+# The peers come from scripts/install-deps.sh bench.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
+build=${1:-$here/build-release}
+runs=${2:-3}
 quillon=$build/bin/quillon
 [ -x "$quillon" ] || { echo "build quillon first ($quillon)" >&2; exit 2; }
-command -v qpdf >/dev/null || { echo "qpdf is needed (scripts/install-deps.sh)" >&2; exit 2; }
+for tool in mutool qpdf /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/install-deps.sh bench)" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 
-# Prints "seconds peak-KiB" of a command, output discarded.
+# "seconds peak-KiB" of a command, its output discarded.
 measure() {
   local start end
   start=$(date +%s.%N)
   /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || true
   end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" -v m="$(cat "$work/time")" 'BEGIN { printf "%.3f %d\n", e - s, m }'
+  awk -v s="$start" -v e="$end" -v m="$(tail -1 "$work/time")" 'BEGIN { printf "%.3f %d\n", e - s, m }'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+# One line per input: each contender's median seconds and peak MiB.
+run_input() {
+  local name=$1 src=$2 mb
+  mb=$(awk -v b="$(stat -c %s "$src")" 'BEGIN { printf "%.1f", b / 1e6 }')
+  cat "$src" >/dev/null  # the page cache warm for every contender alike
+  : >"$work/q" ; : >"$work/m" ; : >"$work/p" ; : >"$work/c"
+  for _ in $(seq "$runs"); do
+    measure "$quillon" --quiet "$src" -o "$work/q.pdf" >>"$work/q"
+    measure mutool clean "$src" "$work/m.pdf" >>"$work/m"
+    measure qpdf "$src" "$work/p.pdf" >>"$work/p"
+    measure sh -c 'cat "$1" >"$2"' cat "$src" "$work/c.pdf" >>"$work/c"
+    rm -f "$work"/{q,m,p,c}.pdf "$work"/QLN*.pdf
+  done
+  local qs ms ps cs qm mm
+  qs=$(cut -d' ' -f1 "$work/q" | median); ms=$(cut -d' ' -f1 "$work/m" | median)
+  ps=$(cut -d' ' -f1 "$work/p" | median); cs=$(cut -d' ' -f1 "$work/c" | median)
+  qm=$(cut -d' ' -f2 "$work/q" | median); mm=$(cut -d' ' -f2 "$work/m" | median)
+  printf '%-26s %8s | %8s %8s %8s %8s | %7s %7s | %7d %7d %6s\n' "$name" "$mb" "$qs" "$ms" "$ps" "$cs" \
+    "$(ratio "$qs" "$ms")" "$(ratio "$qs" "$ps")" $((qm / 1024)) $((mm / 1024)) \
+    "$(awk -v m="$qm" -v b="$(stat -c %s "$src")" 'BEGIN { printf "%.2f", m * 1024 / b }')"
 }
 
-printf '%-10s %8s | %8s %8s %8s | %9s %9s | %8s %8s\n' input MB quillon-s cat-s qpdf-s q/cat q/qpdf q-MiB qpdf-MiB
-for kind in streams objects pages; do
-  src=$work/$kind.pdf
-  python3 "$here/bench/make-large-pdf.py" "$kind" "$src"
-  mb=$(( $(stat -c %s "$src") / 1000000 ))
-  cat "$src" > /dev/null  # warm the page cache for every contender alike
-  read -r qs qm < <(measure "$quillon" --quiet "$src" -o "$work/out.pdf")
-  read -r cs _ < <(measure cat "$src")
-  read -r ps pm < <(measure qpdf "$src" "$work/qpdf.pdf")
-  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
-  printf '%-10s %8s | %8s %8s %8s | %9s %9s | %8d %8d\n' "$kind" "$mb" "$qs" "$cs" "$ps" \
-    "$(ratio "$qs" "$cs")" "$(ratio "$qs" "$ps")" $((qm / 1024)) $((pm / 1024))
-  rm -f "$src" "$work/out.pdf" "$work/qpdf.pdf"
-done
+printf '%-26s %8s | %8s %8s %8s %8s | %7s %7s | %7s %7s %6s\n' input MB quillon mutool qpdf cat \
+  q/mutool q/qpdf q-MiB m-MiB q/in
+gen() { python3 "$here/bench/make-large-pdf.py" "$@"; }
+gen streams "$work/streams.pdf" 200 && run_input "200 MB of content streams" "$work/streams.pdf"
+gen noxref "$work/noxref.pdf" 100 && run_input "100 MB, no cross-reference" "$work/noxref.pdf"
+gen objects "$work/objects.pdf" 200000 && run_input "200 000 small objects" "$work/objects.pdf"
+gen objects "$work/objects2m.pdf" 2000000 && run_input "2 000 000 small objects" "$work/objects2m.pdf"
+gen pages "$work/pages.pdf" 500000 && run_input "500 000 pages" "$work/pages.pdf"
+rm -f "$work"/noxref.pdf "$work"/objects*.pdf "$work"/pages.pdf
+
+# The largest real documents of this machine.
+while IFS= read -r real; do
+  run_input "$(basename "$real" | cut -c1-26)" "$real"
+done < <(find /usr/share /opt /home -name '*.pdf' -type f -size +200k -printf '%s %p\n' 2>/dev/null |
+         sort -rn | head -n 4 | cut -d' ' -f2-)
+
+# The workbench against the command line on one file: the workbench repairs
+# the file named on its command line and exits (-E), its output beside it.
+repairapp=$build/bin/repairapp
+if [ -x "$repairapp" ]; then
+  export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen
+  : >"$work/w" ; : >"$work/q"
+  for _ in $(seq "$runs"); do
+    measure "$repairapp" "$work/streams.pdf" -E >>"$work/w"
+    rm -f "$work/streams_fixed.pdf"
+    measure "$quillon" --quiet "$work/streams.pdf" -o "$work/streams_fixed.pdf" >>"$work/q"
+    rm -f "$work/streams_fixed.pdf"
+  done
+  ws=$(cut -d' ' -f1 "$work/w" | median); qs=$(cut -d' ' -f1 "$work/q" | median)
+  printf 'workbench %s s, command line %s s on the 200 MB file: %s x\n' "$ws" "$qs" "$(ratio "$ws" "$qs")"
+else
+  echo "no workbench in $build (build it to compare it with the command line)"
+fi

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-
 #include "StopRequest.h"
 
 namespace quillon::cli {
@@ -24,7 +22,7 @@ std::FILE* ProgressTerminal(bool quiet) { return !quiet && ::isatty(STDERR_FILEN
 
 }  // namespace
 
-Console::Console(bool quiet) : m_quiet(quiet), m_bar(ProgressTerminal(quiet)) {}
+Console::Console(bool quiet, std::FILE* log) : m_quiet(quiet), m_log(log), m_bar(ProgressTerminal(quiet)) {}
 
 void Console::OnProgress(int percent) { m_bar.Show(percent); }
 
@@ -37,9 +35,9 @@ bool Console::ShouldStop() { return StopRequested(); }
 void Console::Info(std::string_view line) {
   if (m_quiet) return;
   m_bar.Hide();
-  std::printf("%s\n", WithUnixLineBreaks(line).c_str());
+  std::fprintf(m_log, "%s\n", WithUnixLineBreaks(line).c_str());
   // Flushed at once, so that a pipe sees each stage as it begins.
-  std::fflush(stdout);
+  std::fflush(m_log);
 }
 
 void Console::Error(std::string_view line) {

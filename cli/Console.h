@@ -1,7 +1,8 @@
-// What the user sees: the engine's log lines on standard output, errors on
+// What the user sees of one repair: the engine's log lines, errors on
 // standard error, and the progress bar when standard error is a terminal.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@ namespace quillon::cli {
 
 class Console : public RepairObserver {
  public:
-  // quiet: errors only, no log lines and no bar.
-  explicit Console(bool quiet);
+  // quiet: errors only, no log lines and no bar. log: where the log lines
+  // and Info go; standard error when standard output carries the document.
+  Console(bool quiet, std::FILE* log);
 
   void OnProgress(int percent) override;
   void OnLog(const std::string& line) override;
@@ -28,6 +30,7 @@ class Console : public RepairObserver {
 
  private:
   bool m_quiet;
+  std::FILE* m_log;
   ProgressBar m_bar;
 };
 

@@ -30,7 +30,7 @@ struct RepairRequest {
 
 struct RepairOutcome {
   bool complete = false;   // the engine's file holds a complete document
-  std::string outputFile;  // the engine's own file, empty when it reported none
+  std::string outputFile;  // the engine's own file (its name's bytes), empty when it reported none
   // The engine reached its reading stage, which it does only after creating
   // its file. When it did not, the reported name may belong to someone else.
   bool outputCreated = false;

@@ -1,38 +1,79 @@
 #include "Options.h"
 
+#include <getopt.h>
+
+#include <charconv>
+
 namespace quillon::cli {
 
 namespace {
 
 constexpr int32_t kHighestVersionIndex = 7;  // "1.7", the last version the engine writes by choice
 
-// An option word split into its name and the value attached to it:
-// "--output=x.pdf" and "-ox.pdf" both give a value, "--output" none.
-struct OptionWord {
-  std::string_view name;
-  std::optional<std::string_view> value;
+// getopt_long's codes of the options without a short form.
+enum LongOnly : int { kPdfVersion = 256, kFromList, kCompletion };
+
+constexpr option kLongOptions[] = {
+    {"output", required_argument, nullptr, 'o'},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"from-list", required_argument, nullptr, kFromList},
+    {"pdf-version", required_argument, nullptr, kPdfVersion},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"completion", required_argument, nullptr, kCompletion},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
 };
-
-OptionWord SplitOption(std::string_view arg) {
-  if (arg.starts_with("--")) {
-    size_t equals = arg.find('=');
-    if (equals == std::string_view::npos) return {arg, std::nullopt};
-    return {arg.substr(0, equals), arg.substr(equals + 1)};
-  }
-  if (arg.size() > 2) return {arg.substr(0, 2), arg.substr(2)};
-  return {arg, std::nullopt};
-}
-
-bool IsOptionWord(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
+constexpr const char* kShortOptions = "o:j:qhV";
+constexpr std::string_view kKnownShell = "bash";
 
 // "--help" or "--version" anywhere before "--" answers the whole line.
-std::optional<Action> FindInformationRequest(const std::vector<std::string_view>& args) {
-  for (std::string_view arg : args) {
+std::optional<Action> FindInformationRequest(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
     if (arg == "--") break;
     if (arg == "-h" || arg == "--help") return Action::kShowHelp;
     if (arg == "-V" || arg == "--version") return Action::kShowVersion;
   }
   return std::nullopt;
+}
+
+std::optional<int> JobsFromText(std::string_view text) {
+  int jobs = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (ec != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+    return std::nullopt;
+  return jobs;
+}
+
+// Takes one option's value into `options`; the reason when it is wrong.
+std::string TakeValue(int code, std::string_view value, Options& options) {
+  const std::string quoted = "'" + std::string(value) + "'";
+  switch (code) {
+    case 'o':
+      options.destination = value;
+      return value.empty() ? "the destination given with --output is empty" : "";
+    case 'j':
+      if (std::optional<int> jobs = JobsFromText(value)) {
+        options.jobs = *jobs;
+        return {};
+      }
+      return "invalid number of jobs " + quoted + " (use 1 to " + std::to_string(kMaxJobs) + ")";
+    case kFromList:
+      options.listFile = value;
+      return value.empty() ? "the list given with --from-list is empty" : "";
+    case kPdfVersion:
+      if (std::optional<int32_t> index = VersionIndexFromText(value)) {
+        options.versionIndex = *index;
+        return {};
+      }
+      return "unknown PDF version " + quoted + " (use 1.0 to 1.7)";
+    case kCompletion:
+      options.action = Action::kPrintCompletion;
+      options.shell = value;
+      return value == kKnownShell ? "" : "no completion for the shell " + quoted + " (known: bash)";
+    default:
+      return {};
+  }
 }
 
 }  // namespace
@@ -44,80 +85,86 @@ std::optional<int32_t> VersionIndexFromText(std::string_view text) {
   return index;
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& options = parsed.options;
   if (std::optional<Action> action = FindInformationRequest(args)) {
     options.action = *action;
     return parsed;
   }
-  std::vector<std::string_view> operands;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
-    if (optionsEnded || !IsOptionWord(args[i])) {
-      operands.push_back(args[i]);
-      continue;
-    }
-    if (args[i] == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    auto [name, value] = SplitOption(args[i]);
-    const std::string quoted = "'" + std::string(name) + "'";
-    if (name == "-q" || name == "--quiet") {
-      if (value) parsed.error = "option " + quoted + " takes no value";
+  // getopt_long reorders its argument vector and names the program in its
+  // messages by the first entry.
+  std::vector<std::string> words{"quillon"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  optind = 0;  // glibc: start over, as for a new program
+  opterr = 1;
+  for (int code; (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+    if (code == '?') {
+      parsed.usageError = true;
+    } else if (code == 'q') {
       options.quiet = true;
-      continue;
-    }
-    if (name != "-o" && name != "--output" && name != "--pdf-version") {
-      parsed.error = "unknown option '" + std::string(args[i]) + "'";
-      continue;
-    }
-    if (!value && i + 1 < args.size()) value = args[++i];
-    if (!value) {
-      parsed.error = "option " + quoted + " needs a value";
-    } else if (name != "--pdf-version") {
-      options.destination = *value;
-      if (value->empty()) parsed.error = "the destination given with " + quoted + " is empty";
-    } else if (std::optional<int32_t> index = VersionIndexFromText(*value)) {
-      options.versionIndex = *index;
-    } else {
-      parsed.error = "unknown PDF version '" + std::string(*value) + "' (use 1.0 to 1.7)";
+    } else if (code == 'h' || code == 'V') {
+      options.action = code == 'h' ? Action::kShowHelp : Action::kShowVersion;
+    } else if (std::string reason = TakeValue(code, optarg, options);
+               !reason.empty() && parsed.error.empty()) {
+      parsed.error = reason;
     }
   }
-  if (!parsed.error.empty()) return parsed;
-  if (operands.empty()) {
+  if (options.action == Action::kShowHelp || options.action == Action::kShowVersion)
+    return {options, false, {}};
+  for (int i = optind; i < argc; ++i) options.sources.emplace_back(argv[static_cast<size_t>(i)]);
+  for (const std::string& source : options.sources) {
+    if (source.empty() && parsed.error.empty()) parsed.error = "a source file name is empty";
+  }
+  if (options.action == Action::kRepair && options.sources.empty() && options.listFile.empty() &&
+      parsed.error.empty() && !parsed.usageError)
     parsed.error = "no source file given";
-  } else if (operands.size() > 1) {
-    parsed.error = "more than one source file given ('" + std::string(operands[1]) + "')";
-  } else if (operands[0].empty()) {
-    parsed.error = "the source file name is empty";
-  } else {
-    options.source = operands[0];
-  }
+  parsed.usageError = parsed.usageError || !parsed.error.empty();
   return parsed;
 }
 
 std::string HelpText() {
-  return "Usage: quillon SOURCE [-o DEST] [--pdf-version 1.N] [--quiet]\n"
-         "Repair the damaged PDF file SOURCE and write the repaired document to DEST.\n"
+  return "Usage: quillon [OPTION]... SOURCE...\n"
+         "  or:  quillon [OPTION]... --from-list FILE\n"
+         "Repair damaged PDF files. Each repaired document goes to DEST, or beside its\n"
+         "source with \"_fixed\" before the extension (report.pdf gives report_fixed.pdf).\n"
          "\n"
-         "  -o, --output DEST      where the repaired document goes; default: the source\n"
-         "                         name with \"_fixed\" before its extension. An existing\n"
-         "                         folder receives that name inside it. An existing file\n"
-         "                         is replaced whole, and only by a complete repair.\n"
-         "      --pdf-version 1.N  the PDF version written when SOURCE has no readable\n"
+         "  -o, --output=DEST      where the repaired document goes: a file, a folder\n"
+         "                         that receives the proposed name, or - for standard\n"
+         "                         output. With several sources DEST must be a folder.\n"
+         "                         An existing file is replaced whole, and only by a\n"
+         "                         complete repair; a symbolic link keeps pointing to\n"
+         "                         the repaired file. A device, FIFO or socket is never\n"
+         "                         replaced.\n"
+         "  -j, --jobs=N           repair up to N files at once, each in its own process\n"
+         "                         (default: one per processor core)\n"
+         "      --from-list=FILE   read the sources from FILE, one per line; - reads the\n"
+         "                         list from standard input\n"
+         "      --pdf-version=1.N  the PDF version written when a source has no readable\n"
          "                         header, 1.0 to 1.7 (default 1.4)\n"
          "  -q, --quiet            print nothing but errors\n"
+         "      --completion=bash  print a bash completion script and exit\n"
          "  -h, --help             show this help and exit\n"
          "  -V, --version          show the version and exit\n"
          "\n"
-         "Progress appears on standard error when it is a terminal; the engine's log\n"
-         "lines go to standard output. Messages follow LC_ALL, LC_MESSAGES or LANG.\n"
+         "With SOURCE -, the damaged file is read from standard input; -o is needed then.\n"
+         "Any file name works, also one that is not valid UTF-8.\n"
          "\n"
-         "Exit status: 0 when the repair was complete and the document is in place,\n"
-         "1 when the repair failed or was stopped (an existing DEST is left as it was),\n"
-         "2 for wrong usage, a destination that is the source itself included.\n";
+         "One source: the engine's log lines go to standard output (to standard error\n"
+         "with -o -), and progress appears on standard error when it is a terminal.\n"
+         "Several sources: one line per file as it ends (result, pages, seconds), then a\n"
+         "summary. Ctrl+C stops every repair, and nothing half-written is left. Messages\n"
+         "of the engine follow LC_ALL, LC_MESSAGES or LANG.\n"
+         "\n"
+         "Exit status: 0 when every repair was complete and its document is in place,\n"
+         "1 when a repair failed or was stopped (an existing DEST is left as it was),\n"
+         "2 for wrong usage and for a destination refused before the repair (the source\n"
+         "itself, a device, FIFO or socket, a folder that is missing or not writable).\n";
 }
 
 std::string VersionText() { return "quillon (" QUILLON_PRODUCT_NAME ") " QUILLON_VERSION "\n"; }

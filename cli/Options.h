@@ -12,25 +12,39 @@ namespace quillon::cli {
 
 // "1.4": the version the workbench sends when the user selected none.
 constexpr int32_t kDefaultVersionIndex = 4;
+// Repairs at once at most; far more than any machine's cores.
+constexpr int kMaxJobs = 1024;
+// The name that stands for standard input as a source and a list, and for
+// standard output as the destination.
+constexpr std::string_view kStandardStream = "-";
 
-enum class Action { kRepair, kShowHelp, kShowVersion };
+enum class Action { kRepair, kShowHelp, kShowVersion, kPrintCompletion };
 
 struct Options {
   Action action = Action::kRepair;
-  std::string source;
-  std::string destination;  // empty: the name proposed from the source
+  std::vector<std::string> sources;  // in the order given, bytes as given
+  std::string listFile;              // --from-list: one source per line; empty when not given
+  std::string destination;           // empty: beside each source, named from it
+  int jobs = 0;                      // 0: one per core
   int32_t versionIndex = kDefaultVersionIndex;
   bool quiet = false;
+  std::string shell;  // of --completion
 };
 
 struct ParsedOptions {
   Options options;
-  std::string error;  // not empty: wrong usage, and why
+  bool usageError = false;
+  // Why, when the reason is not already on standard error: getopt_long
+  // prints its own messages about unknown options and missing values.
+  std::string error;
 };
 
-// The arguments after the program name. "--help" and "--version" win over
-// everything else on the line; "--" ends the options.
-ParsedOptions ParseOptions(const std::vector<std::string_view>& args);
+// The arguments after the program name, read with getopt_long as GNU tools
+// read theirs: bundled short options ("-qo out.pdf"), unique prefixes of long
+// ones, "--output=x" and "-ox", options after operands, and "--" ending the
+// options. "--help" and "--version" answer the whole line, wrong words and
+// all, unless they come after "--".
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 // "1.0".."1.7" gives the version index 0..7.
 std::optional<int32_t> VersionIndexFromText(std::string_view text);

@@ -5,72 +5,98 @@
 namespace quillon::cli {
 namespace {
 
-std::vector<std::string_view> Words(std::initializer_list<std::string_view> words) { return words; }
+using Words = std::vector<std::string>;
 
 TEST(ParseOptions, ValidLines) {
   struct Case {
-    std::vector<std::string_view> args;
-    std::string source, destination;
+    Words args;
+    Words sources;
+    std::string destination;
     int32_t versionIndex;
     bool quiet;
+    int jobs = 0;
+    std::string listFile = {};
   };
   const Case cases[] = {
-      {Words({"a.pdf"}), "a.pdf", "", kDefaultVersionIndex, false},
-      {Words({"a.pdf", "-o", "b.pdf"}), "a.pdf", "b.pdf", kDefaultVersionIndex, false},
-      {Words({"-ob.pdf", "a.pdf"}), "a.pdf", "b.pdf", kDefaultVersionIndex, false},
-      {Words({"--output=b.pdf", "--quiet", "a.pdf"}), "a.pdf", "b.pdf", kDefaultVersionIndex, true},
-      {Words({"--output", "-q", "a.pdf"}), "a.pdf", "-q", kDefaultVersionIndex, false},
-      {Words({"a.pdf", "--pdf-version", "1.0"}), "a.pdf", "", 0, false},
-      {Words({"--pdf-version=1.7", "-q", "a.pdf"}), "a.pdf", "", 7, true},
-      {Words({"--", "-o"}), "-o", "", kDefaultVersionIndex, false},
-      {Words({"-"}), "-", "", kDefaultVersionIndex, false},
+      {{"a.pdf"}, {"a.pdf"}, "", kDefaultVersionIndex, false},
+      {{"a.pdf", "-o", "b.pdf"}, {"a.pdf"}, "b.pdf", kDefaultVersionIndex, false},
+      {{"-ob.pdf", "a.pdf"}, {"a.pdf"}, "b.pdf", kDefaultVersionIndex, false},
+      {{"-qo", "b.pdf", "a.pdf"}, {"a.pdf"}, "b.pdf", kDefaultVersionIndex, true},  // bundled
+      {{"-qj3", "a.pdf", "b.pdf"}, {"a.pdf", "b.pdf"}, "", kDefaultVersionIndex, true, 3},
+      {{"--output=b.pdf", "--quiet", "a.pdf"}, {"a.pdf"}, "b.pdf", kDefaultVersionIndex, true},
+      {{"--out", "b.pdf", "--qu", "a.pdf"}, {"a.pdf"}, "b.pdf", kDefaultVersionIndex, true},  // prefixes
+      {{"--output", "-q", "a.pdf"}, {"a.pdf"}, "-q", kDefaultVersionIndex, false},
+      {{"a.pdf", "--pdf-version", "1.0"}, {"a.pdf"}, "", 0, false},
+      {{"--pdf=1.7", "-q", "a.pdf"}, {"a.pdf"}, "", 7, true},
+      {{"--p", "1.2", "a.pdf"}, {"a.pdf"}, "", 2, false},
+      {{"--", "-o"}, {"-o"}, "", kDefaultVersionIndex, false},
+      {{"a.pdf", "--", "--help", "-"}, {"a.pdf", "--help", "-"}, "", kDefaultVersionIndex, false},
+      {{"-", "-o", "-"}, {"-"}, "-", kDefaultVersionIndex, false},
+      {{"--jobs=2", "x.pdf", "y.pdf", "-o", "out/"},
+       {"x.pdf", "y.pdf"},
+       "out/",
+       kDefaultVersionIndex,
+       false,
+       2},
+      {{"--from-list", "-"}, {}, "", kDefaultVersionIndex, false, 0, "-"},
+      {{"--from=list.txt", "a.pdf"}, {"a.pdf"}, "", kDefaultVersionIndex, false, 0, "list.txt"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     ParsedOptions parsed = ParseOptions(c.args);
-    ASSERT_EQ(parsed.error, "");
+    ASSERT_FALSE(parsed.usageError) << parsed.error;
     EXPECT_EQ(parsed.options.action, Action::kRepair);
-    EXPECT_EQ(parsed.options.source, c.source);
+    EXPECT_EQ(parsed.options.sources, c.sources);
     EXPECT_EQ(parsed.options.destination, c.destination);
     EXPECT_EQ(parsed.options.versionIndex, c.versionIndex);
     EXPECT_EQ(parsed.options.quiet, c.quiet);
+    EXPECT_EQ(parsed.options.jobs, c.jobs);
+    EXPECT_EQ(parsed.options.listFile, c.listFile);
   }
 }
 
 TEST(ParseOptions, WrongUsageIsExplained) {
   struct Case {
-    std::vector<std::string_view> args;
-    std::string error;
+    Words args;
+    std::string error;  // empty: getopt_long's own message on standard error
   };
   const Case cases[] = {
-      {Words({}), "no source file given"},
-      {Words({"-q"}), "no source file given"},
-      {Words({"a.pdf", "b.pdf"}), "more than one source file given ('b.pdf')"},
-      {Words({"a.pdf", "-o"}), "option '-o' needs a value"},
-      {Words({"a.pdf", "--output="}), "the destination given with '--output' is empty"},
-      {Words({"a.pdf", "--pdf-version", "1.8"}), "unknown PDF version '1.8' (use 1.0 to 1.7)"},
-      {Words({"a.pdf", "--pdf-version=2.0"}), "unknown PDF version '2.0' (use 1.0 to 1.7)"},
-      {Words({"a.pdf", "--pdf-version", "1.40"}), "unknown PDF version '1.40' (use 1.0 to 1.7)"},
-      {Words({"a.pdf", "--quiet=yes"}), "option '--quiet' takes no value"},
-      {Words({"a.pdf", "--force"}), "unknown option '--force'"},
-      {Words({"-x", "a.pdf"}), "unknown option '-x'"},
-      {Words({""}), "the source file name is empty"},
+      {{}, "no source file given"},
+      {{"-q"}, "no source file given"},
+      {{"a.pdf", "-o"}, ""},
+      {{"a.pdf", "--output="}, "the destination given with --output is empty"},
+      {{"a.pdf", "--pdf-version", "1.8"}, "unknown PDF version '1.8' (use 1.0 to 1.7)"},
+      {{"a.pdf", "--pdf-version=2.0"}, "unknown PDF version '2.0' (use 1.0 to 1.7)"},
+      {{"a.pdf", "--pdf-version", "1.40"}, "unknown PDF version '1.40' (use 1.0 to 1.7)"},
+      {{"a.pdf", "-j", "0"}, "invalid number of jobs '0' (use 1 to 1024)"},
+      {{"a.pdf", "--jobs=2x"}, "invalid number of jobs '2x' (use 1 to 1024)"},
+      {{"--completion", "zsh"}, "no completion for the shell 'zsh' (known: bash)"},
+      {{"a.pdf", "--quiet=yes"}, ""},
+      {{"a.pdf", "--force"}, ""},
+      {{"-x", "a.pdf"}, ""},
+      {{""}, "a source file name is empty"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
-    EXPECT_EQ(ParseOptions(c.args).error, c.error);
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    ParsedOptions parsed = ParseOptions(c.args);
+    EXPECT_TRUE(parsed.usageError || c.error.empty());
+    EXPECT_EQ(parsed.error, c.error);
   }
 }
 
-TEST(ParseOptions, HelpAndVersionAnswerTheWholeLine) {
-  EXPECT_EQ(ParseOptions(Words({"--bogus", "a.pdf", "b.pdf", "--help"})).options.action, Action::kShowHelp);
-  EXPECT_EQ(ParseOptions(Words({"-h"})).options.action, Action::kShowHelp);
-  EXPECT_EQ(ParseOptions(Words({"--version", "-o"})).options.action, Action::kShowVersion);
-  EXPECT_EQ(ParseOptions(Words({"-V"})).error, "");
+TEST(ParseOptions, HelpVersionAndCompletionAnswerTheLine) {
+  EXPECT_EQ(ParseOptions({"--bogus", "a.pdf", "b.pdf", "--help"}).options.action, Action::kShowHelp);
+  EXPECT_EQ(ParseOptions({"-h"}).options.action, Action::kShowHelp);
+  EXPECT_EQ(ParseOptions({"--he"}).options.action, Action::kShowHelp);
+  EXPECT_EQ(ParseOptions({"--version", "-o"}).options.action, Action::kShowVersion);
+  EXPECT_FALSE(ParseOptions({"-V"}).usageError);
+  ParsedOptions completion = ParseOptions({"--completion=bash"});
+  EXPECT_FALSE(completion.usageError) << completion.error;
+  EXPECT_EQ(completion.options.action, Action::kPrintCompletion);
   // After "--" it is a file name.
-  ParsedOptions parsed = ParseOptions(Words({"--", "--help"}));
+  ParsedOptions parsed = ParseOptions({"--", "--help"});
   EXPECT_EQ(parsed.options.action, Action::kRepair);
-  EXPECT_EQ(parsed.options.source, "--help");
+  EXPECT_EQ(parsed.options.sources, Words{"--help"});
 }
 
 TEST(VersionIndexFromText, MapsOneZeroToOneSevenOntoZeroToSeven) {

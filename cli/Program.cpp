@@ -1,89 +1,94 @@
 #include "Program.h"
 
+#include <csignal>
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "Batch.h"
+#include "Completion.h"
 #include "Console.h"
-#include "EngineCall.h"
 #include "Language.h"
 #include "Options.h"
-#include "placement/Placement.h"
+#include "RepairFile.h"
+#include "SourceList.h"
 #include "StopRequest.h"
 #include "TargetName.h"
-#include "Utf16.h"
 
 namespace quillon::cli {
 
 namespace {
 
-int UsageError(const std::string& reason) {
-  std::fprintf(stderr, "quillon: %s\nTry 'quillon --help' for more information.\n", reason.c_str());
-  return kExitUsage;
-}
+// One source: the engine's log lines as they come, then where the document went.
+int RepairOne(const Options& options, const std::string& source) {
+  const bool fromInput = source == kStandardStream;
+  const bool toOutput = options.destination == kStandardStream;
+  if (fromInput && options.destination.empty())
+    return UsageError("a source read from standard input needs -o DEST (- for standard output)");
+  std::string destination = toOutput ? options.destination : ResolveDestination(source, options.destination);
+  if (fromInput && destination != options.destination)
+    return UsageError("a source read from standard input has no name to give " + Shown(destination, false) +
+                      "; name the file with -o");
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
-// Runs the engine and places its file; the engine's file is deleted on every
-// way out.
-int Repair(const Options& options, const std::string& destination, const RepairRequest& request) {
-  Console console(options.quiet);
+  Console console(options.quiet, toOutput ? stderr : stdout);
   InstallStopHandlers();
-  RepairOutcome outcome = CallEngine(request, console);
-  std::string placementError;
-  bool placed = false;
-  if (outcome.complete && !outcome.outputFile.empty() && !StopRequested()) {
-    placementError = placement::PlaceDocument(outcome.outputFile, destination);
-    placed = placementError.empty();
-  }
-  if (outcome.outputCreated) placement::RemoveEngineFile(outcome.outputFile);
+  RepairReport report =
+      RepairFile(RepairTask{source, destination, LanguageIdFromEnvironment(), options.versionIndex}, console);
   console.Finish();
-
-  if (placed) {
-    console.Info("Repaired document written to " + Quoted(destination) + ".");
-    return kExitRepaired;
+  const std::string notWritten = "; " + Shown(destination, false) + " was not written";
+  switch (report.result) {
+    case RepairResult::kRepaired:
+      console.Info("Repaired document written to " + Shown(destination, false) + ".");
+      return kExitRepaired;
+    case RepairResult::kRefused:
+      console.Error(report.reason);
+      return kExitUsage;
+    case RepairResult::kStopped:
+    case RepairResult::kFailed:
+      break;
   }
-  if (StopRequested()) {
-    console.Error("stopped; " + Quoted(destination) + " was not written");
-  } else if (!placementError.empty()) {
-    console.Error(placementError + "; " + Quoted(destination) + " was not written");
-  } else {
-    console.Error("the repair of " + Quoted(options.source) + " did not complete; " + Quoted(destination) +
-                  " was not written");
-  }
+  console.Error(report.reason + notWritten);
   return kExitFailed;
 }
 
 }  // namespace
 
+int UsageError(const std::string& reason) {
+  if (!reason.empty()) std::fprintf(stderr, "quillon: %s\n", reason.c_str());
+  std::fputs("Try 'quillon --help' for more information.\n", stderr);
+  return kExitUsage;
+}
+
 int Run(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  ParsedOptions parsed = ParseOptions(args);
-  if (!parsed.error.empty()) return UsageError(parsed.error);
+  // A closed pipe on standard output is a write error to report, not a
+  // reason to die with the engine's file left behind.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (parsed.usageError) return UsageError(parsed.error);
   const Options& options = parsed.options;
-  if (options.action == Action::kShowHelp) {
-    std::fputs(HelpText().c_str(), stdout);
-    return kExitRepaired;
-  }
-  if (options.action == Action::kShowVersion) {
-    std::fputs(VersionText().c_str(), stdout);
-    return kExitRepaired;
+  switch (options.action) {
+    case Action::kShowHelp:
+      std::fputs(HelpText().c_str(), stdout);
+      return kExitRepaired;
+    case Action::kShowVersion:
+      std::fputs(VersionText().c_str(), stdout);
+      return kExitRepaired;
+    case Action::kPrintCompletion:
+      std::fputs(CompletionScript().c_str(), stdout);
+      return kExitRepaired;
+    case Action::kRepair:
+      break;
   }
 
-  std::string destination = ResolveDestination(options.source, options.destination);
-  std::optional<std::u16string> source16 = Utf8ToUtf16(options.source);
-  std::optional<std::u16string> destination16 = Utf8ToUtf16(destination);
-  if (!source16) return UsageError("the source name " + Quoted(options.source) + " is not valid UTF-8");
-  if (!destination16)
-    return UsageError("the destination name " + Quoted(destination) + " is not valid UTF-8");
-  if (placement::IsSameFile(options.source, destination))
-    return UsageError("the destination " + Quoted(destination) +
-                      " is the source file itself; name another one with -o");
-
-  return Repair(options, destination,
-                RepairRequest{*source16, *destination16, LanguageIdFromEnvironment(), options.versionIndex});
+  std::vector<std::string> sources = options.sources;
+  if (!options.listFile.empty()) {
+    std::string error;
+    if (!ReadSourceList(options.listFile, sources, error)) return UsageError(error);
+    if (sources.empty()) return UsageError("the list " + Shown(options.listFile, true) + " names no source");
+  }
+  if (sources.size() == 1 && options.listFile.empty()) return RepairOne(options, sources.front());
+  return RepairBatch(options, sources);
 }
 
 }  // namespace quillon::cli

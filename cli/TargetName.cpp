@@ -20,7 +20,8 @@ std::string TargetFileName(const std::string& source) {
 std::string ResolveDestination(const std::string& source, const std::string& given) {
   if (given.empty()) return TargetFileName(source);
   std::error_code ec;
-  if (!std::filesystem::is_directory(given, ec)) return given;
+  // A trailing "/" says a folder is meant, whether or not it exists.
+  if (!given.ends_with('/') && !std::filesystem::is_directory(given, ec)) return given;
   std::string name = TargetFileName(std::filesystem::path(source).filename().string());
   return (std::filesystem::path(given) / name).string();
 }

@@ -11,7 +11,8 @@ namespace quillon::cli {
 std::string TargetFileName(const std::string& source);
 
 // The destination of a repair: the proposed name when none was given, that
-// name's file-name part inside the folder when the given one is a folder.
+// name's file-name part inside the folder when the given one is a folder or
+// ends with "/".
 std::string ResolveDestination(const std::string& source, const std::string& given);
 
 }  // namespace quillon::cli

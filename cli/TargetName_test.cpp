@@ -24,6 +24,7 @@ TEST(ResolveDestination, AFolderReceivesTheProposedName) {
   EXPECT_EQ(ResolveDestination("/in/a.pdf", ""), "/in/a_fixed.pdf");
   EXPECT_EQ(ResolveDestination("/in/a.pdf", "/out/b.pdf"), "/out/b.pdf");
   EXPECT_EQ(ResolveDestination("/in/a.pdf", dir.path().string()), (dir / "a_fixed.pdf").string());
+  EXPECT_EQ(ResolveDestination("/in/a.pdf", "missing/"), "missing/a_fixed.pdf");
 }
 
 }  // namespace

@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [engine|all|fuzz]   (default: all)
+# Usage: scripts/install-deps.sh [engine|all|bench|fuzz]   (default: all)
+#   bench: the peers and tools the benchmarks in bench/ measure beside quillon
 #   fuzz: the engine's packages and clang with its libFuzzer runtime
 set -euo pipefail
 
 scope=${1:-all}
 
-engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev
+# libicu-dev: the command line's locale table is made from ICU at build time
+# (the program itself does not link ICU).
+engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.
-workbench_pkgs=(qt6-base-dev libicu-dev libsodium-dev xvfb xauth appstream dpkg-dev
-                fonts-noto-core fonts-wqy-microhei)
+# The package check builds the Debian packages (dpkg-dev, file, binutils),
+# judges them with lintian and installs them into a root of its own.
+workbench_pkgs=(qt6-base-dev libsodium-dev xvfb xauth appstream
+                fonts-noto-core fonts-wqy-microhei
+                dpkg-dev file binutils lintian)
+
+# Measured beside quillon by the benchmarks; never needed by a test.
+bench_pkgs=(mupdf-tools ghostscript time)
+
 # libFuzzer comes with clang's runtime libraries (bench/fuzz.sh).
 fuzz_pkgs=(clang libclang-rt-dev)
 
 pkgs=("${engine_pkgs[@]}")
 case "$scope" in
   all) pkgs+=("${workbench_pkgs[@]}") ;;
+  bench) pkgs+=("${bench_pkgs[@]}") ;;
   fuzz) pkgs+=("${fuzz_pkgs[@]}") ;;
 esac
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the engine and the command line, and
-# repairs one PDF:  scripts/repair.sh DAMAGED.pdf [-o FIXED.pdf]
+# repairs PDF files:  scripts/repair.sh [OPTION]... DAMAGED.pdf... (the options of quillon)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ $# -lt 1 ]; then
-  echo "usage: scripts/repair.sh DAMAGED.pdf [-o FIXED.pdf] [--pdf-version 1.N]" >&2
+  echo "usage: scripts/repair.sh [OPTION]... DAMAGED.pdf... (see quillon --help)" >&2
   exit 2
 fi
 

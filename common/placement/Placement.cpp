@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
+
+#include "pathname/PathName.h"
+#include "placement/Copy.h"
 
 namespace quillon::placement {
 
@@ -14,12 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kCopyBufferSize = 1 << 16;          // bytes moved per read and write
-constexpr mode_t kNewFileMode = 0666;                // before the umask, as for any created file
-constexpr mode_t kPermissionBits = 07777;            // what carries over from a replaced file
-constexpr std::string_view kTempSuffix = ".XXXXXX";  // mkstemp's pattern
+constexpr mode_t kNewFileMode = 0666;     // before the umask, as for any created file
+constexpr mode_t kPermissionBits = 0777;  // what carries over from a replaced file
+constexpr int kMaxLinkHops = 40;          // the system's own limit (ELOOP)
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) { return "'" + pathname::DisplayBytes(path.native()) + "'"; }
 
 std::string Reason(std::string_view what, const fs::path& path) {
   return std::string(what) + " " + Quoted(path) + ": " + std::strerror(errno);
@@ -35,50 +36,54 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return m_fd; }
-  // Closes now, for the error that close itself may report.
-  bool Close() {
-    int fd = m_fd;
-    m_fd = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int m_fd;
 };
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    data += written;
-    size -= static_cast<size_t>(written);
+// `to` with the symbolic links of its last component followed to their end.
+std::optional<fs::path> FollowLinks(fs::path to, std::string& error) {
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return to;
+    std::error_code ec;
+    fs::path target = fs::read_symlink(to, ec);
+    if (ec) {
+      error = "cannot read the link " + Quoted(to) + ": " + ec.message();
+      return std::nullopt;
+    }
+    to = target.is_absolute() ? target : to.parent_path() / target;
   }
-  return true;
+  errno = ELOOP;
+  error = Reason("cannot follow", to);
+  return std::nullopt;
 }
 
-// Copies everything from `in` to `out`; the reason of a failure, else empty.
-std::string CopyContents(int in, const fs::path& from, int out, const fs::path& temp) {
-  std::array<char, kCopyBufferSize> buffer;
-  for (;;) {
-    ssize_t got = ::read(in, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Reason("cannot read", from);
-    if (got == 0) return {};
-    if (!WriteAll(out, buffer.data(), static_cast<size_t>(got))) return Reason("cannot write", temp);
-  }
-}
-
-mode_t ModeForDestination(const fs::path& to) {
+// Why `target` (where `to` leads) cannot be replaced by a regular file;
+// empty when it can, or when nothing is there.
+std::string Unreplaceable(const fs::path& to, const fs::path& target) {
   struct stat st {};
-  if (::stat(to.c_str(), &st) == 0) return st.st_mode & kPermissionBits;
+  if (::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  std::string named = Quoted(to);
+  if (target != to) named += " (a link to " + Quoted(target) + ")";
+  if (S_ISDIR(st.st_mode)) return named + " is a folder";
+  return named + " is not a regular file; only a regular file is replaced";
+}
+
+mode_t ModeFor(const fs::path& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) return st.st_mode & kPermissionBits;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return kNewFileMode & ~mask;
 }
 
-// Makes the rename itself durable; file systems that cannot sync a folder
-// still have the renamed file, so a failure here is not reported.
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// Makes the new name itself durable; file systems that cannot sync a folder
+// still have the file, so a failure here is not reported.
 void SyncFolder(const fs::path& folder) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
@@ -97,28 +102,33 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
   return !ec1 && !ec2 && ca == cb;
 }
 
-std::string PlaceDocument(const fs::path& from, const fs::path& to) {
+Placement::Placement(fs::path to, fs::path target, TempFile temp)
+    : m_to(std::move(to)), m_target(std::move(target)), m_temp(std::move(temp)) {}
+
+std::optional<Placement> Placement::Prepare(const fs::path& to, std::string& error) {
+  std::optional<fs::path> target = FollowLinks(to, error);
+  if (!target) return std::nullopt;
+  error = Unreplaceable(to, *target);
+  if (!error.empty()) return std::nullopt;
+  std::optional<TempFile> temp = TempFile::Create(FolderOf(*target), error);
+  if (!temp) return std::nullopt;
+  return Placement(to, *target, std::move(*temp));
+}
+
+std::string Placement::Commit(const fs::path& from) {
   Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) return Reason("cannot open the repaired document", from);
-
-  fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + to.filename().string() + std::string(kTempSuffix))).string();
-  Descriptor out(::mkostemp(pattern.data(), O_CLOEXEC));
-  if (out.get() < 0) return Reason("cannot create a temporary file in", folder);
-  const fs::path temp = pattern;
-
-  std::string error = CopyContents(in.get(), from, out.get(), temp);
-  if (error.empty() && ::fchmod(out.get(), ModeForDestination(to)) != 0)
-    error = Reason("cannot set the permissions of", temp);
-  if (error.empty() && ::fsync(out.get()) != 0) error = Reason("cannot write", temp);
-  if (!out.Close() && error.empty()) error = Reason("cannot write", temp);
-  if (error.empty() && ::rename(temp.c_str(), to.c_str()) != 0) error = Reason("cannot replace", to);
-  if (!error.empty()) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  SyncFolder(folder);
-  return {};
+  // The target may have changed during the repair.
+  std::string error = Unreplaceable(m_to, m_target);
+  const fs::path folder = FolderOf(m_target);
+  const int out = m_temp.Descriptor();
+  if (error.empty()) error = CopyContents(in.get(), Quoted(from), out, "a new file in " + Quoted(folder));
+  if (error.empty() && ::fchmod(out, ModeFor(m_target)) != 0)
+    error = Reason("cannot set permissions in", folder);
+  if (error.empty() && ::fsync(out) != 0) error = Reason("cannot write in", folder);
+  if (error.empty()) error = m_temp.Link(m_target);
+  if (error.empty()) SyncFolder(folder);
+  return error;
 }
 
 void RemoveEngineFile(const fs::path& path) {

@@ -7,6 +7,7 @@
 #include "io/File.h"
 #include "io/Limits.h"
 #include "io/Text.h"
+#include "pathname/PathName.h"
 
 namespace quillon {
 
@@ -17,7 +18,7 @@ namespace {
 // $TMPDIR, else /tmp, without one trailing "/".
 std::u16string TempDirectory() {
   const char* pszDir = std::getenv("TMPDIR");
-  std::u16string strDir = Utf8ToUtf16(pszDir != nullptr && *pszDir != 0 ? pszDir : "/tmp");
+  std::u16string strDir = pathname::FromBytes(pszDir != nullptr && *pszDir != 0 ? pszDir : "/tmp");
   if (strDir.back() == u'/') strDir.pop_back();
   return strDir;
 }

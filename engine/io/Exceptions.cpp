@@ -24,6 +24,11 @@ bool CResourceException::GetErrorMessage(std::u16string& strMessage) const {
   return true;
 }
 
+bool CSourceChangedException::GetErrorMessage(std::u16string& strMessage) const {
+  strMessage = m_strFileName + u" changed while it was being repaired.";
+  return true;
+}
+
 namespace {
 
 // The description of each cause; "%1" stands for the file's full path.

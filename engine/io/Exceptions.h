@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace quillon {
 
@@ -32,6 +33,16 @@ class CNotSupportedException : public CException {
 class CResourceException : public CException {
  public:
   bool GetErrorMessage(std::u16string& strMessage) const override;
+};
+
+// The source file's length or modification time changed after it was read,
+// so its bytes can no longer be copied into the output.
+class CSourceChangedException : public CException {
+ public:
+  explicit CSourceChangedException(std::u16string strFileName) : m_strFileName(std::move(strFileName)) {}
+  bool GetErrorMessage(std::u16string& strMessage) const override;
+
+  std::u16string m_strFileName;
 };
 
 class CFileException : public CException {

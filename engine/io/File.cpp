@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "io/Text.h"
+#include "pathname/PathName.h"
 
 namespace quillon {
 
@@ -48,7 +48,7 @@ bool CFile::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExcept
   // Not blocking while it opens: a pipe without a writer and some devices
   // would wait there, before the file's kind could be told.
   nFlags |= (nOpenFlags & modeCreate) ? O_CREAT | O_EXCL | O_NOFOLLOW : O_NONBLOCK;
-  std::string strNative = Utf16ToUtf8(strPath);
+  std::string strNative = pathname::ToBytes(strPath);
   int hFile = strNative.empty() ? (errno = ENOENT, -1) : ::open(strNative.c_str(), nFlags, 0600);
 
   int nError = 0;
@@ -154,7 +154,7 @@ void CFile::Close() {
 void CFile::Remove() {
   Abort();
   if (m_nInode == 0) return;
-  const std::string strNative = Utf16ToUtf8(m_strFileName);
+  const std::string strNative = pathname::ToBytes(m_strFileName);
   struct stat st {};
   if (::lstat(strNative.c_str(), &st) == 0 && st.st_dev == m_nDevice && st.st_ino == m_nInode)
     ::unlink(strNative.c_str());
@@ -165,6 +165,12 @@ uint64_t CFile::GetLength() const {
   struct stat st {};
   if (::fstat(m_hFile, &st) != 0) ThrowErrno(errno);
   return static_cast<uint64_t>(st.st_size);
+}
+
+CFileStamp CFile::GetStamp() const {
+  struct stat st {};
+  if (::fstat(m_hFile, &st) != 0) ThrowErrno(errno);
+  return {static_cast<uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 void CFile::ThrowErrno(int nErrno) const {

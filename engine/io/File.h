@@ -12,6 +12,15 @@
 
 namespace quillon {
 
+// What tells one state of a file's contents from another: its length and
+// its modification time.
+struct CFileStamp {
+  uint64_t nLength = 0;
+  int64_t nModifiedSeconds = 0;
+  int64_t nModifiedNanoseconds = 0;
+  friend bool operator==(const CFileStamp&, const CFileStamp&) = default;
+};
+
 class CFile {
  public:
   enum OpenFlags : unsigned {
@@ -50,6 +59,8 @@ class CFile {
   virtual void Flush();
   virtual void Close();
   virtual uint64_t GetLength() const;
+  // Throws CFileException when the system cannot tell.
+  CFileStamp GetStamp() const;
 
   // Closes the file, ignoring a failure, and removes the name it was opened
   // under - provided that the name still designates the file opened then.

@@ -156,6 +156,13 @@ size_t CFileEx::ReadSectors(uint8_t* pTarget, size_t nCount) {
   // Offsets the system cannot address count as the end of the file.
   if (m_nPosition > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return 0;
 
+  // A sound medium serves the whole request at once. Only a read that fails
+  // or comes back short is done again sector by sector, which gives the same
+  // bytes: what the system can read, zeros for the sectors it cannot, and the
+  // end of the file where it ends.
+  const ssize_t nWhole = SystemRead(pTarget, nCount, m_nPosition);
+  if (nWhole == static_cast<ssize_t>(nCount)) return nCount;
+
   uint64_t nOffset = m_nPosition;
   size_t nMisalign = static_cast<size_t>(nOffset % m_nSectorSize);
   size_t nHead = nMisalign == 0 ? 0 : std::min<size_t>(m_nSectorSize - nMisalign, nCount);

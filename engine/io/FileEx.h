@@ -1,9 +1,11 @@
 // CFileEx: the reader of a damaged source file.
 //
 // It keeps a logical position of its own, serves small reads from two
-// 4096-byte windows, reads the disk in whole sectors and turns every sector
-// that the system cannot read into zero bytes instead of failing, so a repair
-// goes on past a bad spot and every later byte keeps its position.
+// 4096-byte windows, and reads larger requests straight into the caller's
+// buffer. Where a read fails, the request is read again sector by sector and
+// every sector that the system cannot read turns into zero bytes instead of
+// a failure, so a repair goes on past a bad spot and every later byte keeps
+// its position.
 #pragma once
 
 #include <sys/types.h>

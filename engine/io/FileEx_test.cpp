@@ -87,6 +87,11 @@ TEST_F(FileExTest, UnreadableSectorBecomesZerosAndLaterBytesKeepTheirPlace) {
   std::string expected = m_bytes;
   expected.replace(1024, 512, std::string(512, '\0'));
   EXPECT_EQ(got, expected);
+  // The first request failed as a whole and was read again sector by sector;
+  // the second, sound, took one read.
+  ASSERT_GE(f.m_reads.size(), 2u);
+  EXPECT_EQ(f.m_reads[0], (std::pair<uint64_t, size_t>{0, 8192}));
+  EXPECT_EQ(f.m_reads[1], (std::pair<uint64_t, size_t>{0, 512}));
 }
 
 TEST_F(FileExTest, SmallReadsAreServedFromTwoWindows) {
@@ -121,10 +126,10 @@ TEST_F(FileExTest, MediumRequestReadsWholeHalvesDirectlyAndTheRestThroughAWindow
   std::string buf(5000, '\0');
   ASSERT_EQ(f.Read(buf.data(), 5000), 5000u);
   EXPECT_EQ(buf, m_bytes.substr(0, 5000));
-  // 4096 bytes in eight sector reads, then one window from 4096 on.
-  ASSERT_GE(f.m_reads.size(), 9u);
-  EXPECT_EQ(f.m_reads[7].first, 3584u);
-  EXPECT_EQ(f.m_reads[8].first, 4096u);
+  // 4096 bytes in one read, then one window from 4096 on.
+  ASSERT_EQ(f.m_reads.size(), 2u);
+  EXPECT_EQ(f.m_reads[0], (std::pair<uint64_t, size_t>{0, 4096}));
+  EXPECT_EQ(f.m_reads[1], (std::pair<uint64_t, size_t>{4096, 4096}));
   size_t nBefore = f.m_reads.size();
   ASSERT_EQ(f.Read(buf.data(), 1000), 1000u);
   EXPECT_EQ(buf.substr(0, 1000), m_bytes.substr(5000, 1000));

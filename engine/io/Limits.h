@@ -27,6 +27,11 @@ inline constexpr uint64_t kMaxObjectNumber = 4294967295;  // the largest object 
 inline constexpr uint32_t kObjectMapBuckets = 199999;  // sized for files of hundreds of thousands of objects
 inline constexpr uint32_t kTextHashBuckets = 17;       // every dictionary and the type map
 
+// The blocks that small objects are carved from (model/ObjectMemory.h): large
+// enough that a repair of a million objects asks the system for some
+// hundreds of them, small enough to waste little on a small document.
+inline constexpr size_t kObjectPoolBlock = 256 * 1024;
+
 // The scanner's input buffer.
 inline constexpr size_t kInputInitialCapacity = 16384;  // bytes of the first buffer
 inline constexpr size_t kInputMaxRead = 8192;           // most bytes asked of the source per read
@@ -34,6 +39,10 @@ inline constexpr size_t kInputEndMarkBytes = 2;         // room behind the capac
 // Above this capacity the buffer grows by an eighth instead of doubling, so
 // that a huge token cannot ask for twice the memory it needs.
 inline constexpr size_t kInputDoublingLimit = 0x7FFFFFFF / 2;
+
+// While the scanner skips white space, comments and junk, it asks whether to
+// stop and reports progress at least once per this many bytes.
+inline constexpr uint64_t kPollInterval = 64 * 1024;
 
 // The object grammar's stack: top level takes three entries, each array
 // level two and each dictionary level three, so 10000 allows nesting some
@@ -58,6 +67,12 @@ inline constexpr size_t kInflateOutputChunk = 65536;               // output roo
 inline constexpr uint64_t kMemoryBudgetFactor = 8;
 inline constexpr uint64_t kMemoryBudgetAllowance = uint64_t{256} << 20;  // 256 MiB
 inline constexpr uint32_t kMemoryCheckInterval = 4096;
+
+// Stream data longer than this stays in the source file and is copied into
+// the output when the stream is written, so that memory does not grow with
+// the size of the document's images and pages.
+inline constexpr size_t kMaxStreamDataInMemory = 64 * 1024;
+inline constexpr size_t kSourceCopyChunk = 1024 * 1024;  // bytes read from the source per copy step
 
 // Writing.
 inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the output file at a time

@@ -2,8 +2,8 @@
 //
 // Text that goes into or comes out of a PDF uses the engine's byte-preserving
 // code page, ISO-8859-1: byte n is code unit n and back, so keys, names and
-// header versions round-trip exactly. Paths travel as UTF-16 on the interface
-// and as UTF-8 in the file system.
+// header versions round-trip exactly. Paths become file-system bytes through
+// pathname/PathName.h, which keeps names that are not UTF-8.
 #pragma once
 
 #include <cstddef>

@@ -7,12 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "model/ObjectMemory.h"
+
 namespace quillon {
 
 class CPDFObject;
 
-class CPDFObjectArray {
-  using Items = std::vector<std::unique_ptr<CPDFObject>>;
+class CPDFObjectArray : public CPooled {
+  using Items = std::vector<std::unique_ptr<CPDFObject>, CPoolAllocator<std::unique_ptr<CPDFObject>>>;
 
  public:
   // Visits the elements as plain pointers; the array keeps them.

@@ -14,8 +14,7 @@ bool CPDFObjectDict::Lookup(std::string_view key, CPDFObject** ppValue) const {
 }
 
 void CPDFObjectDict::SetAt(std::string_view key, std::unique_ptr<CPDFObject> pValue) {
-  RemoveKey(key);
-  m_map.InsertFront(key, std::move(pValue));
+  m_map.Replace(key, std::move(pValue));
 }
 
 bool CPDFObjectDict::RemoveKey(std::string_view key) { return m_map.Remove(key, nullptr); }

@@ -23,7 +23,7 @@ void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject) {
   if (pNode == nullptr) {
     // Everything is allocated before the chain is touched, so that a failed
     // allocation leaves the bucket as it was.
-    auto pNew = std::make_unique<Node>(Node{nKey, std::make_unique<CPDFObjectArray>(), nullptr});
+    auto pNew = std::make_unique<Node>(nKey, std::make_unique<CPDFObjectArray>());
     std::unique_ptr<Node>& pHead = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))];
     pNew->pNext = std::move(pHead);
     pHead = std::move(pNew);

@@ -13,6 +13,7 @@
 
 #include "io/Limits.h"
 #include "model/ObjectArray.h"
+#include "model/ObjectMemory.h"
 
 namespace quillon {
 
@@ -46,7 +47,9 @@ class CPDFObjectMap {
   int32_t m_nObjects = 0;  // objects added since the last RemoveAll, copies included
 
  private:
-  struct Node {
+  struct Node : CPooled {
+    Node(uint64_t nKeyIn, std::unique_ptr<CPDFObjectArray> pCopiesIn)
+        : nKey(nKeyIn), pCopies(std::move(pCopiesIn)) {}
     uint64_t nKey;
     std::unique_ptr<CPDFObjectArray> pCopies;
     std::unique_ptr<Node> pNext;

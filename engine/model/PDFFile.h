@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
 #include "model/TextHashMap.h"
@@ -34,13 +35,15 @@ class CPDFFile {
   CPDFFile() = default;
   CPDFFile(const CPDFFile&) = delete;
   CPDFFile& operator=(const CPDFFile&) = delete;
-  // Members go in reverse order: m_created, then m_types, then m_objects.
+  // Members go in reverse order: m_created, then m_types, then m_objects, and
+  // the source that streams may point into last.
   virtual ~CPDFFile() = default;
 
   // Rebuilds m_types: each number's copies array under the GetTypeName of its
   // last copy when that is a dictionary, else under empty text.
   void BuildTypeMap();
 
+  std::unique_ptr<CSourceSnapshot> m_pSource;  // what long streams' data is copied from; set by the parse
   CPDFObjectMap m_objects;
   CPDFObjectTypeMap m_types;
   CPDFObjectArray m_created;  // written after m_objects

@@ -8,7 +8,9 @@
 
 #include "io/File.h"
 #include "io/Limits.h"
+#include "io/LineBuilder.h"
 #include "io/MemoryBudget.h"
+#include "io/SourceSnapshot.h"
 #include "model/ObjectMap.h"
 #include "model/PdfNames.h"
 
@@ -21,27 +23,7 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 constexpr size_t kLineEndLength = sizeof(kLineEnd) - 1;
 
-// Room for "4294967295 4294967295 R" and a line end, the longest number line.
-constexpr size_t kNumberLineCapacity = 32;
-
 void WriteLiteral(CFile& out, std::string_view text) { out.Write(text.data(), text.size()); }
-
-// Formats decimal numbers followed by a line end into a stack buffer.
-class CNumberLine {
- public:
-  void AppendNumber(std::integral auto nValue) {
-    m_pEnd = std::to_chars(m_pEnd, std::end(m_buffer), nValue).ptr;
-  }
-  void AppendText(std::string_view text) { m_pEnd = std::copy(text.begin(), text.end(), m_pEnd); }
-  void WriteLine(CFile& out) {
-    AppendText(kLineEnd);
-    out.Write(m_buffer, static_cast<size_t>(m_pEnd - m_buffer));
-  }
-
- private:
-  char m_buffer[kNumberLineCapacity];
-  char* m_pEnd = m_buffer;
-};
 
 bool IsBasicKind(int32_t nType) {
   return nType == PDF_BOOLEAN || nType == PDF_REAL || nType == PDF_STRING || nType == PDF_NAME ||
@@ -80,14 +62,13 @@ const CPDFIndirectRef* CPDFObject::AsReference() const {
 
 bool CPDFObject::IsName(std::string_view name) const {
   if (m_nType != PDF_NAME) return false;
-  const std::vector<uint8_t>& data = AsBasic()->m_data;
+  const CPooledBytes& data = AsBasic()->m_data;
   return std::string_view(reinterpret_cast<const char*>(data.data()), data.size()) == name;
 }
 
 CPDFBasicObject::CPDFBasicObject(int32_t nType, const uint8_t* pBytes, size_t nLength)
     : CPDFObject(nType),
-      m_data(pBytes != nullptr ? std::vector<uint8_t>(pBytes, pBytes + nLength)
-                               : std::vector<uint8_t>(nLength)) {}
+      m_data(pBytes != nullptr ? CPooledBytes(pBytes, pBytes + nLength) : CPooledBytes(nLength)) {}
 
 CPDFBasicObject::CPDFBasicObject(int32_t nType, std::string_view text)
     : CPDFObject(nType), m_data(text.begin(), text.end()) {}
@@ -97,6 +78,11 @@ std::string_view CPDFBasicObject::GetKeyText() const {
   const size_t nLength = m_data.size();
   const void* pNul = std::memchr(pBytes, 0, nLength);
   return {pBytes, pNul != nullptr ? static_cast<size_t>(static_cast<const char*>(pNul) - pBytes) : nLength};
+}
+
+bool CPDFBasicObject::KeyTextIs(std::string_view text) const {
+  return m_data.size() >= text.size() && std::memcmp(m_data.data(), text.data(), text.size()) == 0 &&
+         (m_data.size() == text.size() || m_data[text.size()] == 0);
 }
 
 void CPDFBasicObject::Write(CFile& out) const {
@@ -111,11 +97,7 @@ void CPDFBasicObject::Write(CFile& out) const {
   WriteLiteral(out, kLineEnd);
 }
 
-void CPDFInteger::Write(CFile& out) const {
-  CNumberLine line;
-  line.AppendNumber(m_nValue);
-  line.WriteLine(out);
-}
+void CPDFInteger::Write(CFile& out) const { CLineBuilder().Number(m_nValue).Text(kLineEnd).WriteTo(out); }
 
 void CPDFArray::Write(CFile& out) const {
   WriteLiteral(out, "[\r\n");
@@ -162,13 +144,27 @@ const CPDFInteger* CPDFDict::GetIntegerFor(std::string_view key) const {
 }
 
 void CPDFDict::SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue) {
+  if (key == names::kType) m_bTypeValueKnown = false;
   m_entries.SetAt(key, std::move(pValue));
 }
 
+bool CPDFDict::RemoveEntry(std::string_view key) {
+  if (key == names::kType) m_bTypeValueKnown = false;
+  return m_entries.RemoveKey(key);
+}
+
+const CPDFBasicObject* CPDFDict::GetTypeValue() const {
+  if (!m_bTypeValueKnown) {
+    const CPDFObject* pValue = GetObjectFor(names::kType);
+    m_pTypeValue = pValue != nullptr && pValue->m_nType == PDF_NAME ? pValue->AsBasic() : nullptr;
+    m_bTypeValueKnown = true;
+  }
+  return m_pTypeValue;
+}
+
 std::string_view CPDFDict::GetTypeName() const {
-  const CPDFObject* pValue = GetObjectFor(names::kType);
-  if (pValue == nullptr || pValue->m_nType != PDF_NAME) return {};
-  return pValue->AsBasic()->GetKeyText();
+  const CPDFBasicObject* pType = GetTypeValue();
+  return pType != nullptr ? pType->GetKeyText() : std::string_view();
 }
 
 CPDFPageTree::CPDFPageTree() {
@@ -180,11 +176,20 @@ CPDFPageTree::CPDFPageTree() {
 CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, std::unique_ptr<CPDFByteArray> pData)
     : CPDFObject(PDF_STREAM), m_pDict(std::move(pDict)), m_pData(std::move(pData)) {}
 
+CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range)
+    : CPDFObject(PDF_STREAM), m_pDict(std::move(pDict)), m_range(range) {}
+
+uint64_t CPDFStream::GetDataLength() const { return m_pData != nullptr ? m_pData->size() : m_range.nLength; }
+
 void CPDFStream::Write(CFile& out) const {
-  if (m_pDict == nullptr || m_pData == nullptr) return;
+  if (m_pDict == nullptr || (m_pData == nullptr && m_range.pSource == nullptr)) return;
   m_pDict->Write(out);
   WriteLiteral(out, "stream");
-  if (!m_pData->empty()) out.Write(m_pData->data(), m_pData->size());
+  if (m_pData != nullptr) {
+    if (!m_pData->empty()) out.Write(m_pData->data(), m_pData->size());
+  } else {
+    m_range.pSource->CopyRange(m_range.nOffset, m_range.nLength, out);
+  }
   WriteLiteral(out, "endstream\r\n");
 }
 
@@ -208,12 +213,7 @@ void CPDFIndirectRef::Write(CFile& out) const {
     WriteLiteral(out, "null\r\n");
     return;
   }
-  CNumberLine line;
-  line.AppendNumber(pTarget->m_nObjNum);
-  line.AppendText(" ");
-  line.AppendNumber(pTarget->m_nGenNum);
-  line.AppendText(" R");
-  line.WriteLine(out);
+  CLineBuilder().Number(pTarget->m_nObjNum).Text(" ").Number(pTarget->m_nGenNum).Text(" R\r\n").WriteTo(out);
 }
 
 }  // namespace quillon

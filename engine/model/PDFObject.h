@@ -20,11 +20,13 @@
 
 #include "model/ObjectArray.h"
 #include "model/ObjectDict.h"
+#include "model/ObjectMemory.h"
 
 namespace quillon {
 
 class CFile;
 class CPDFObjectMap;
+class CSourceSnapshot;
 class CPDFBasicObject;
 class CPDFInteger;
 class CPDFArray;
@@ -65,7 +67,7 @@ inline constexpr uint64_t MakeObjectKey(CNumberPair pair) { return (uint64_t{pai
 // Creation serial of the next object; set to 1 at the start of every repair.
 extern uint64_t g_nObjectSerial;
 
-class CPDFObject {
+class CPDFObject : public CPooled {
  public:
   CPDFObject(const CPDFObject&) = delete;
   CPDFObject& operator=(const CPDFObject&) = delete;
@@ -100,10 +102,10 @@ class CPDFObject {
   explicit CPDFObject(int32_t nType);
 };
 
-// Byte runs handed from the scanner to the parser, and a stream's data.
-class CPDFByteArray : public std::vector<uint8_t> {
+// A stream's data in memory.
+class CPDFByteArray : public CPooledBytes, public CPooled {
  public:
-  using std::vector<uint8_t>::vector;
+  using CPooledBytes::CPooledBytes;
 };
 
 // Booleans, reals, strings, names and null: the source bytes verbatim.
@@ -117,8 +119,10 @@ class CPDFBasicObject : public CPDFObject {
 
   // The bytes up to the first NUL, as keys and type names take them.
   std::string_view GetKeyText() const;
+  // Whether GetKeyText() is exactly text.
+  bool KeyTextIs(std::string_view text) const;
 
-  std::vector<uint8_t> m_data;
+  CPooledBytes m_data;
 };
 
 class CPDFInteger : public CPDFObject {
@@ -153,6 +157,8 @@ class CPDFDict : public CPDFObject {
   const CPDFInteger* GetIntegerFor(std::string_view key) const;
   // Replaces the entry, deleting the old value.
   void SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue);
+  // Removes the entry, deleting its value; false when it was absent.
+  bool RemoveEntry(std::string_view key);
   // Creates the value in place of the key's old one and returns it.
   template <class T, class... Args>
   T* SetNewFor(std::string_view key, Args&&... args) {
@@ -164,8 +170,19 @@ class CPDFDict : public CPDFObject {
   // The "/Type" value's bytes up to the first NUL when it is a name, else
   // empty; valid while the entry stays.
   std::string_view GetTypeName() const;
+  // The "/Type" value when it is a name, else null.
+  const CPDFBasicObject* GetTypeValue() const;
 
+  // The entries, in their order; they change only through SetEntry and
+  // RemoveEntry.
+  const CPDFObjectDict& GetEntries() const { return m_entries; }
+
+ private:
   CPDFObjectDict m_entries;
+  // GetTypeValue's answer once asked, until "/Type" is set again: rebuilding
+  // the page tree asks every node for its type over and over.
+  mutable const CPDFBasicObject* m_pTypeValue = nullptr;
+  mutable bool m_bTypeValueKnown = false;
 };
 
 // A page-tree node: "/Type" "/Pages", "/Kids" [] and "/Count" 0 at creation.
@@ -174,14 +191,28 @@ class CPDFPageTree : public CPDFDict {
   CPDFPageTree();
 };
 
+// Stream data that stays in the source file: nLength bytes from nOffset on,
+// copied into the output when the stream is written.
+struct CSourceRange {
+  const CSourceSnapshot* pSource = nullptr;  // not owned
+  uint64_t nOffset = 0;
+  uint64_t nLength = 0;
+};
+
 class CPDFStream : public CPDFObject {
  public:
-  // Either may be null; then nothing is written.
+  // Data in memory. Either may be null; then nothing is written.
   CPDFStream(std::unique_ptr<CPDFDict> pDict, std::unique_ptr<CPDFByteArray> pData);
+  // Data that stays in the source file.
+  CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range);
   void Write(CFile& out) const override;
 
+  // The length of the data, wherever it is.
+  uint64_t GetDataLength() const;
+
   std::unique_ptr<CPDFDict> m_pDict;
-  std::unique_ptr<CPDFByteArray> m_pData;
+  std::unique_ptr<CPDFByteArray> m_pData;  // null when the data stays in the source
+  CSourceRange m_range;                    // pSource set when the data stays in the source
 };
 
 class CPDFIndirectRef : public CPDFObject {

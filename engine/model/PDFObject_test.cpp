@@ -93,7 +93,7 @@ TEST(PDFObjectWrite, DictionaryOmitsEmptyKeysAndNullValues) {
   dict.SetEntry("/A", ArrayOf(std::make_unique<CPDFInteger>(2)));
   // A key is written up to its first NUL.
   dict.SetEntry(std::string_view("/Z\0B", 4), std::make_unique<CPDFInteger>(3));
-  EXPECT_EQ(dict.m_entries.GetCount(), 4u);
+  EXPECT_EQ(dict.GetEntries().GetCount(), 4u);
   EXPECT_EQ(Written(dict), "<<\r\n/A\t[\r\n2\r\n]\r\n/Z\t3\r\n>>\r\n");
 }
 
@@ -118,7 +118,7 @@ TEST(PDFDict, SetEntryOnPresentKeyReplacesAndMovesToFront) {
   dict.SetEntry("/CreationDate", std::make_unique<CPDFInteger>(2));
   dict.SetEntry("/Creator", std::make_unique<CPDFInteger>(3));
   EXPECT_TRUE(bOldDeleted);
-  EXPECT_EQ(dict.m_entries.GetCount(), 2u);
+  EXPECT_EQ(dict.GetEntries().GetCount(), 2u);
   EXPECT_EQ(Written(dict), "<<\r\n/Creator\t3\r\n/CreationDate\t2\r\n>>\r\n");
 }
 
@@ -157,6 +157,18 @@ TEST(PDFDict, GetTypeNameTakesOnlyANameValue) {
     if (c.makeType) dict.SetEntry("/Type", c.makeType());
     EXPECT_EQ(dict.GetTypeName(), c.expected);
   }
+}
+
+TEST(PDFDict, RemoveEntryForgetsTheType) {
+  CPDFDict dict;
+  dict.SetEntry("/Type", Basic(PDF_NAME, "/Pages"));
+  dict.SetEntry("/Parent", Basic(PDF_NAME, "/X"));
+  ASSERT_EQ(dict.GetTypeName(), "/Pages");
+  EXPECT_TRUE(dict.RemoveEntry("/Type"));
+  EXPECT_EQ(dict.GetTypeName(), "");
+  EXPECT_FALSE(dict.RemoveEntry("/Type"));
+  EXPECT_TRUE(dict.RemoveEntry("/Parent"));
+  EXPECT_EQ(dict.GetEntries().GetCount(), 0u);
 }
 
 TEST(PDFIndirectRef, WritesTheNumbersOfWhatItResolvesTo) {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "io/Limits.h"
+#include "model/ObjectMemory.h"
 
 namespace quillon {
 
@@ -38,17 +39,39 @@ class CTextHashMap {
 
   // The value slot of the key, or null when the key is absent.
   V* Find(std::string_view key) const {
-    for (Node* p = m_buckets[BucketOf(key)].get(); p != nullptr; p = p->pNext.get())
-      if (p->strKey == key) return &p->value;
+    const uint32_t nHash = HashKeyText(key);
+    for (Node* p = m_buckets[nHash % limits::kTextHashBuckets].get(); p != nullptr; p = p->pNext.get())
+      if (p->nHash == nHash && std::string_view(p->strKey) == key) return &p->value;
     return nullptr;
+  }
+
+  // Removes the key if present, then inserts it at the front of its bucket
+  // with value (the old value is destroyed). The hash is taken once, and a
+  // present key's node is reused.
+  void Replace(std::string_view key, V value) {
+    const uint32_t nHash = HashKeyText(key);
+    std::unique_ptr<Node>& head = m_buckets[nHash % limits::kTextHashBuckets];
+    for (std::unique_ptr<Node>* pp = &head; *pp; pp = &(*pp)->pNext) {
+      if ((*pp)->nHash != nHash || std::string_view((*pp)->strKey) != key) continue;
+      std::unique_ptr<Node> pNode = std::move(*pp);
+      *pp = std::move(pNode->pNext);
+      pNode->value = std::move(value);
+      pNode->pNext = std::move(head);
+      head = std::move(pNode);
+      return;
+    }
+    auto pNode = std::make_unique<Node>(key, std::move(value), nHash);
+    pNode->pNext = std::move(head);
+    head = std::move(pNode);
+    ++m_nCount;
   }
 
   // Inserts a key that is not present at the front of its bucket.
   V& InsertFront(std::string_view key, V value) {
     // Allocated before the chain is touched, so that a failed allocation
     // leaves the bucket as it was.
-    auto pNode = std::make_unique<Node>(Node{std::string(key), std::move(value), nullptr});
-    auto& head = m_buckets[BucketOf(key)];
+    auto pNode = std::make_unique<Node>(key, std::move(value));
+    auto& head = m_buckets[pNode->nHash % limits::kTextHashBuckets];
     pNode->pNext = std::move(head);
     head = std::move(pNode);
     ++m_nCount;
@@ -58,7 +81,7 @@ class CTextHashMap {
   // Removes the key's entry and gives its value back; false when absent.
   bool Remove(std::string_view key, V* pRemoved) {
     for (std::unique_ptr<Node>* pp = &m_buckets[BucketOf(key)]; *pp; pp = &(*pp)->pNext) {
-      if ((*pp)->strKey != key) continue;
+      if (std::string_view((*pp)->strKey) != key) continue;
       if (pRemoved != nullptr) *pRemoved = std::move((*pp)->value);
       *pp = std::move((*pp)->pNext);
       --m_nCount;
@@ -84,8 +107,12 @@ class CTextHashMap {
   }
 
  private:
-  struct Node {
-    std::string strKey;
+  struct Node : CPooled {
+    Node(std::string_view key, V valueIn, uint32_t nHashIn)
+        : nHash(nHashIn), strKey(key), value(std::move(valueIn)) {}
+    Node(std::string_view key, V valueIn) : Node(key, std::move(valueIn), HashKeyText(key)) {}
+    uint32_t nHash;
+    CPooledString strKey;
     V value;
     std::unique_ptr<Node> pNext;
   };

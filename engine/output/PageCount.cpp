@@ -49,7 +49,7 @@ void DeleteRepeats(CPDFArray& kids, const std::vector<size_t>& repeats) {
 
 void RemoveRepeatsAndCountPages(CPDFDict& root) {
   // A damaged root may name a parent; a loop back to it is cut below.
-  root.m_entries.RemoveKey(names::kParent);
+  root.RemoveEntry(names::kParent);
   std::unordered_set<const CPDFObject*> visited{&root};
   std::vector<CPendingNode> pending;
   pending.push_back({&root, EnsureKids(root), 0, 0, {}});

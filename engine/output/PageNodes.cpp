@@ -6,20 +6,27 @@ namespace quillon {
 
 namespace {
 
-std::string_view TypeOf(const CPDFObject* pObject) {
+// The dictionary's "/Type" name, or null.
+const CPDFBasicObject* TypeOf(const CPDFObject* pObject) {
   const CPDFDict* pDict = pObject != nullptr ? pObject->AsDict() : nullptr;
-  return pDict != nullptr ? pDict->GetTypeName() : std::string_view();
+  return pDict != nullptr ? pDict->GetTypeValue() : nullptr;
 }
 
 }  // namespace
 
-bool IsPageNode(const CPDFObject* pObject) { return TypeOf(pObject) == names::kPage; }
+bool IsPageNode(const CPDFObject* pObject) {
+  const CPDFBasicObject* pType = TypeOf(pObject);
+  return pType != nullptr && pType->KeyTextIs(names::kPage);
+}
 
-bool IsPagesNode(const CPDFObject* pObject) { return TypeOf(pObject) == names::kPages; }
+bool IsPagesNode(const CPDFObject* pObject) {
+  const CPDFBasicObject* pType = TypeOf(pObject);
+  return pType != nullptr && pType->KeyTextIs(names::kPages);
+}
 
 bool IsPageTreeNode(const CPDFObject* pObject) {
-  const std::string_view type = TypeOf(pObject);
-  return type == names::kPage || type == names::kPages;
+  const CPDFBasicObject* pType = TypeOf(pObject);
+  return pType != nullptr && (pType->KeyTextIs(names::kPage) || pType->KeyTextIs(names::kPages));
 }
 
 CPDFDict* AsPageTreeNode(CPDFObject* pObject) {

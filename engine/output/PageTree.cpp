@@ -55,12 +55,19 @@ class CPageTreeBuilder {
   CKidsIndex& EnsureIndex(CPDFDict& node);
 
   std::unordered_map<const CPDFDict*, CKidsIndex> m_indexes;
+  const CPDFDict* m_pLastNode = nullptr;  // the node FindIndex was last asked for, and its index
+  CKidsIndex* m_pLastIndex = nullptr;
 };
 
 CKidsIndex* CPageTreeBuilder::FindIndex(CPDFDict& node) {
+  // Once a node has an index its "/Kids" stays that array, and most calls
+  // in a row are for the same parent.
+  if (&node == m_pLastNode) return m_pLastIndex;
   CPDFArray* pKids = FindKids(node);
   if (pKids == nullptr) return nullptr;
-  return &m_indexes.try_emplace(&node, *pKids).first->second;
+  m_pLastNode = &node;
+  m_pLastIndex = &m_indexes.try_emplace(&node, *pKids).first->second;
+  return m_pLastIndex;
 }
 
 CKidsIndex& CPageTreeBuilder::EnsureIndex(CPDFDict& node) {

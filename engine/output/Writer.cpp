@@ -1,12 +1,11 @@
 #include "output/Writer.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "io/File.h"
+#include "io/LineBuilder.h"
 #include "io/Messages.h"
 #include "io/RepairChannel.h"
 #include "io/Text.h"
@@ -25,14 +24,6 @@ namespace {
 constexpr uint8_t kBinaryMarker[] = {0x25, 0xE2, 0xE3, 0xCF, 0xD3, 0x0D, 0x0A};
 // Generation of the free entry that heads the cross-reference table.
 constexpr uint32_t kFreeEntryGeneration = 65535;
-// Room for "4294967295 4294967295 obj" or a 20-digit offset and a line end.
-constexpr size_t kLineCapacity = 48;
-
-void WriteLine(CFile& out, const char* pszFormat, auto... args) {
-  char line[kLineCapacity];
-  const int nLength = std::snprintf(line, sizeof line, pszFormat, args...);
-  out.Write(line, static_cast<size_t>(nLength));
-}
 
 void WriteHeader(CFile& out, const std::u16string& strVersion) {
   out.WriteText("%PDF-");
@@ -43,7 +34,12 @@ void WriteHeader(CFile& out, const std::u16string& strVersion) {
 
 void WriteIndirectObject(CFile& out, const CPDFObject* pObject) {
   if (pObject == nullptr) return;
-  WriteLine(out, "%" PRIu32 " %" PRIu32 " obj\r\n", pObject->m_nObjNum, pObject->m_nGenNum);
+  CLineBuilder()
+      .Number(pObject->m_nObjNum)
+      .Text(" ")
+      .Number(pObject->m_nGenNum)
+      .Text(" obj\r\n")
+      .WriteTo(out);
   pObject->Write(out);
   out.WriteText("endobj\r\n");
 }
@@ -82,7 +78,7 @@ void WriteTrailer(CFile& out, uint64_t nXRefOffset, size_t nSize, CPDFObject* pC
   out.WriteText("trailer\r\n");
   trailer.Write(out);
   out.WriteText("startxref\r\n");
-  WriteLine(out, "%" PRIu64 "\r\n", nXRefOffset);
+  CLineBuilder().Number(nXRefOffset).Text("\r\n").WriteTo(out);
   out.WriteText("%%EOF");
 }
 

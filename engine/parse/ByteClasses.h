@@ -10,5 +10,7 @@ namespace quillon {
 bool IsWhiteSpace(uint8_t nByte);
 // A decimal digit.
 bool IsDigit(uint8_t nByte);
+// A hexadecimal digit, in either letter case.
+bool IsHexDigit(uint8_t nByte);
 
 }  // namespace quillon

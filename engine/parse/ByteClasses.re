@@ -28,4 +28,12 @@ bool IsDigit(uint8_t nByte) {
   */
 }
 
+bool IsHexDigit(uint8_t nByte) {
+  const uint8_t* YYCURSOR = &nByte;
+  /*!re2c
+    hexdigit { return true; }
+    *        { return false; }
+  */
+}
+
 }  // namespace quillon

@@ -21,6 +21,7 @@ class CParseContext;
 #include "io/Limits.h"
 #include "model/PDFObject.h"
 #include "parse/ParseContext.h"
+#include "parse/StreamData.h"
 
 namespace {
 
@@ -57,17 +58,17 @@ void pdferror(quillon::CParseContext&, const char*) {}
 %token <pRef> TOKEN_INDIRECT_REF 263
 %token TOKEN_LEFT_PAREN 264
 %token TOKEN_RIGHT_PAREN 265
-%token <pBytes> TOKEN_LITSTR_BYTES 266
+%token <run> TOKEN_LITSTR_BYTES 266
 %token TOKEN_LEFT_ANGLE_BRACKET 267
 %token TOKEN_RIGHT_ANGLE_BRACKET 268
-%token <pBytes> TOKEN_HEXSTR_BYTES 269
+%token <run> TOKEN_HEXSTR_BYTES 269
 %token TOKEN_LEFT_SQUARE_BRACKET 270
 %token TOKEN_RIGHT_SQUARE_BRACKET 271
 %token TOKEN_DBL_LEFT_ANGLE_BRACKET 272
 %token TOKEN_DBL_RIGHT_ANGLE_BRACKET 273
 %token TOKEN_STREAM 274
 %token TOKEN_ENDSTREAM 275
-%token <nByte> TOKEN_STREAM_BYTE 276
+%token <run> TOKEN_STREAM_BYTE 276
 %token <pair> TOKEN_OBJ 277
 %token TOKEN_ENDOBJ 278
 
@@ -76,12 +77,12 @@ void pdferror(quillon::CParseContext&, const char*) {}
 %type <pBasic> litstr_bytes litstr hexstr_bytes hexstr string
 %type <pArray> array_objects array
 %type <pDict> dict_objects dict
-%type <pBytes> stream_bytes
+%type <pStreamData> stream_data
 %type <pStream> stream
 
 /* Whatever the parser drops (popped by recovery, a discarded lookahead, the
    stack at the end of a run) is deleted. */
-%destructor { delete $$; } <pObject> <pBasic> <pInteger> <pRef> <pArray> <pDict> <pStream> <pBytes>
+%destructor { delete $$; } <pObject> <pBasic> <pInteger> <pRef> <pArray> <pDict> <pStream> <pStreamData>
 
 %%
 
@@ -164,13 +165,14 @@ dict:
   TOKEN_DBL_LEFT_ANGLE_BRACKET dict_objects TOKEN_DBL_RIGHT_ANGLE_BRACKET  { $$ = $2; }
 ;
 
-stream_bytes:
-  %empty                             { $$ = context.NewStreamData(); }
-| stream_bytes TOKEN_STREAM_BYTE     { $$ = context.AppendStreamByte($1, $2); }
+/* Reduced as soon as "stream" is shifted, before the scanner reads the data. */
+stream_data:
+  dict TOKEN_STREAM                 { $$ = context.BeginStream($1); }
+| stream_data TOKEN_STREAM_BYTE     { $$ = context.AppendStreamBytes($1, $2); }
 ;
 
 stream:
-  dict TOKEN_STREAM stream_bytes TOKEN_ENDSTREAM  { $$ = context.NewStream($1, $3); }
+  stream_data TOKEN_ENDSTREAM  { $$ = context.EndStream($1); }
 ;
 
 %%

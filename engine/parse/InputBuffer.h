@@ -50,6 +50,8 @@ class CInputBuffer {
   size_t GetTokenLength() const { return static_cast<size_t>(m_pCursor - m_pToken); }
   // Source offset of the token's first byte.
   uint64_t GetTokenOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pToken - m_pBuffer); }
+  // Source offset of the cursor.
+  uint64_t GetCursorOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pCursor - m_pBuffer); }
   size_t GetCapacity() const { return m_nCapacity; }
 
   // The matcher's registers: next byte, last accepting position, token start

@@ -4,8 +4,10 @@
 
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
+#include "model/PdfNames.h"
 #include "parse/ObjectStream.h"
 #include "parse/Scanner.h"
+#include "parse/StreamData.h"
 
 namespace quillon {
 
@@ -50,10 +52,9 @@ CPDFBasicObject* CParseContext::NewString() noexcept {
   return pString;
 }
 
-CPDFBasicObject* CParseContext::AppendStringBytes(CPDFBasicObject* pString, CPDFByteArray* pBytes) noexcept {
-  std::unique_ptr<CPDFByteArray> pOwned(pBytes);
-  if (pString != nullptr && pOwned)
-    Guard([&] { pString->m_data.insert(pString->m_data.end(), pOwned->begin(), pOwned->end()); });
+CPDFBasicObject* CParseContext::AppendStringBytes(CPDFBasicObject* pString, CByteRun bytes) noexcept {
+  if (pString != nullptr)
+    Guard([&] { pString->m_data.insert(pString->m_data.end(), bytes.pBytes, bytes.pBytes + bytes.nLength); });
   return pString;
 }
 
@@ -94,25 +95,30 @@ CPDFDict* CParseContext::SetEntry(CPDFDict* pDict, CPDFBasicObject* pName, CPDFO
   return pDict;
 }
 
-CPDFByteArray* CParseContext::NewStreamData() noexcept {
-  CPDFByteArray* pData = nullptr;
-  Guard([&] { pData = std::make_unique<CPDFByteArray>().release(); });
-  return pData;
-}
-
-CPDFByteArray* CParseContext::AppendStreamByte(CPDFByteArray* pData, uint8_t nByte) noexcept {
-  if (pData != nullptr) Guard([&] { pData->push_back(nByte); });
-  return pData;
-}
-
-CPDFStream* CParseContext::NewStream(CPDFDict* pDict, CPDFByteArray* pData) noexcept {
+CStreamData* CParseContext::BeginStream(CPDFDict* pDict) noexcept {
   std::unique_ptr<CPDFDict> pOwnedDict(pDict);
-  std::unique_ptr<CPDFByteArray> pOwnedData(pData);
+  if (!pOwnedDict) return nullptr;
+  CStreamData* pData = nullptr;
+  Guard([&] {
+    // The data of an object stream is expanded as soon as the stream is
+    // filed, and the text of a member is in memory anyway: both stay in memory.
+    const bool bInSource = m_scanner.ReadsSourceFile() && pOwnedDict->GetTypeName() != names::kObjStm;
+    pData = std::make_unique<CStreamData>(std::move(pOwnedDict), bInSource ? m_file.m_pSource.get() : nullptr,
+                                          m_scanner.GetCursorOffset())
+                .release();
+  });
+  return pData;
+}
+
+CStreamData* CParseContext::AppendStreamBytes(CStreamData* pData, CByteRun bytes) noexcept {
+  if (pData != nullptr) Guard([&] { pData->Append(bytes.pBytes, bytes.nLength); });
+  return pData;
+}
+
+CPDFStream* CParseContext::EndStream(CStreamData* pData) noexcept {
+  std::unique_ptr<CStreamData> pOwned(pData);
   CPDFStream* pStream = nullptr;
-  if (pOwnedDict && pOwnedData)
-    Guard([&] {
-      pStream = std::make_unique<CPDFStream>(std::move(pOwnedDict), std::move(pOwnedData)).release();
-    });
+  if (pOwned) Guard([&] { pStream = pOwned->Finish().release(); });
   return pStream;
 }
 

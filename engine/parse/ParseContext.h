@@ -22,6 +22,7 @@ namespace quillon {
 
 class CPDFFile;
 class CScanner;
+class CStreamData;
 
 class CParseContext {
  public:
@@ -42,7 +43,7 @@ class CParseContext {
 
   // A string's bytes start empty, take each run and finally their delimiters.
   CPDFBasicObject* NewString() noexcept;
-  CPDFBasicObject* AppendStringBytes(CPDFBasicObject* pString, CPDFByteArray* pBytes) noexcept;
+  CPDFBasicObject* AppendStringBytes(CPDFBasicObject* pString, CByteRun bytes) noexcept;
   CPDFBasicObject* Delimit(CPDFBasicObject* pString, uint8_t nOpen, uint8_t nClose) noexcept;
 
   CPDFArray* NewArray() noexcept;
@@ -52,9 +53,11 @@ class CParseContext {
   // The key is the name's text with its "/"; a repeated key keeps the last value.
   CPDFDict* SetEntry(CPDFDict* pDict, CPDFBasicObject* pName, CPDFObject* pValue) noexcept;
 
-  CPDFByteArray* NewStreamData() noexcept;
-  CPDFByteArray* AppendStreamByte(CPDFByteArray* pData, uint8_t nByte) noexcept;
-  CPDFStream* NewStream(CPDFDict* pDict, CPDFByteArray* pData) noexcept;
+  // A stream starts with its dictionary when "stream" is read, takes each
+  // run of data and is complete at "endstream".
+  CStreamData* BeginStream(CPDFDict* pDict) noexcept;
+  CStreamData* AppendStreamBytes(CStreamData* pData, CByteRun bytes) noexcept;
+  CPDFStream* EndStream(CStreamData* pData) noexcept;
 
   // Throws the first failure of the run, if there was one.
   void RethrowFailure() const;

@@ -1,9 +1,12 @@
 #include "parse/ParsePDF.h"
 
+#include <memory>
+
 #include "io/FileEx.h"
 #include "io/MemoryBudget.h"
 #include "io/Messages.h"
 #include "io/RepairChannel.h"
+#include "io/SourceSnapshot.h"
 #include "model/PDFFile.h"
 #include "parse/Grammar.h"
 #include "parse/ObjectStream.h"
@@ -18,6 +21,7 @@ int32_t ParsePDF(CFileEx& source, CPDFFile& file, const CRepairChannel& channel,
   try {
     const uint64_t nLength = source.GetLength();
     file.m_nInflateBudget = InflateBudgetFor(nLength);
+    file.m_pSource = std::make_unique<CSourceSnapshot>(source);
     source.Seek(0, CFile::begin);
     CScanner scanner(source, nLength, file, channel, allocator);
     ParseObjects(scanner, file);

@@ -5,9 +5,16 @@
 // condition matches, the earlier rule on equal length, and backs up to the
 // last accepting position when a longer match fails part-way (an object
 // header or a reference is one token: a number pair, then "obj" or "R").
-// Bytes that fit no token are skipped one by one. The scanner creates the
-// leaf objects (booleans, numbers, names, null, references) itself and
-// hands strings and stream data over in runs of one or two bytes.
+// Bytes that fit no token are skipped. The scanner creates the leaf objects
+// (booleans, numbers, names, null, references) itself and hands strings and
+// stream data over in runs: stream data up to the next "endstream", a
+// literal string's ordinary bytes between escapes, parentheses and line
+// ends, a hexadecimal string's digits and white space - each run as long as
+// the bytes already buffered allow, so that a run never waits for a read.
+//
+// The stop question and the reading percentage go out before every token,
+// and also every limits::kPollInterval bytes while white space, comments and
+// junk are skipped, so that a long blank run can be stopped too.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +52,8 @@ class CScanner {
 
   // Source offset of the last token's first byte.
   uint64_t GetTokenOffset() const { return m_input.GetTokenOffset(); }
+  // Source offset of the byte after the last token.
+  uint64_t GetCursorOffset() const { return m_input.GetCursorOffset(); }
   Condition GetCondition() const { return m_condition; }
   // Whether the tokens come from the source file, not from a text in memory.
   bool ReadsSourceFile() const { return m_pSource != nullptr; }
@@ -61,15 +70,25 @@ class CScanner {
  private:
   // Whether the caller asks to stop; sends the reading percentage otherwise.
   bool PollCallback();
-  // The generated automaton: the rules of every start condition.
+  // Polls once more when the skipping since the last poll has passed
+  // limits::kPollInterval bytes; true when the caller asks to stop.
+  bool PollWhileSkipping();
+  // Finds the next token: the runs first, then the generated automaton.
   int Match(CTokenValue& value);
+  // A run at the cursor in the current condition: its token, kSkipped when
+  // the run was skipped (white space, a comment's text), or 0 when there is
+  // none and the automaton decides.
+  int MatchRun(CTokenValue& value);
+  static constexpr int kSkipped = -1;
 
   void Enter(Condition condition);
   void Leave();
 
   int MakeBasic(CTokenValue& value, int nToken, int32_t nKind);
   int MakeNumber(CTokenValue& value);
-  int MakeBytes(CTokenValue& value, int nToken);
+  // A run of the bytes from the token start to pEnd, which becomes the cursor.
+  int MakeRun(CTokenValue& value, int nToken, uint8_t* pEnd);
+  int MakeBytes(CTokenValue& value, int nToken) { return MakeRun(value, nToken, m_input.m_pCursor); }
   int MakeReference(CTokenValue& value);
   int MakeObjectHeader(CTokenValue& value);
   int CloseParen(CTokenValue& value);
@@ -85,6 +104,7 @@ class CScanner {
   int32_t m_nDepth = 0;      // open parentheses of the literal string
   bool m_bTopLevel = false;  // the parser waits between objects for a header
   bool m_bStopped = false;
+  uint64_t m_nPolledAt = 0;  // cursor offset of the last poll
 };
 
 }  // namespace quillon

@@ -63,11 +63,20 @@ CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file)
       m_input(*m_pInputSource) {}
 
 int CScanner::NextToken(CTokenValue& value) {
+  m_nPolledAt = m_input.GetCursorOffset();
   if (m_bStopped || PollCallback()) {
     m_bStopped = true;
     return TOKEN_END;
   }
   return Match(value);
+}
+
+bool CScanner::PollWhileSkipping() {
+  const uint64_t nAt = m_input.GetCursorOffset();
+  if (nAt - m_nPolledAt < limits::kPollInterval) return false;
+  m_nPolledAt = nAt;
+  m_bStopped = PollCallback();
+  return m_bStopped;
 }
 
 bool CScanner::PollCallback() {
@@ -121,8 +130,9 @@ int CScanner::MakeNumber(CTokenValue& value) {
   return TOKEN_INTEGER;
 }
 
-int CScanner::MakeBytes(CTokenValue& value, int nToken) {
-  value.pBytes = std::make_unique<CPDFByteArray>(m_input.m_pToken, m_input.m_pCursor).release();
+int CScanner::MakeRun(CTokenValue& value, int nToken, uint8_t* pEnd) {
+  m_input.m_pCursor = pEnd;
+  value.run = {m_input.m_pToken, static_cast<size_t>(pEnd - m_input.m_pToken)};
   return nToken;
 }
 
@@ -149,6 +159,11 @@ int CScanner::CloseParen(CTokenValue& value) {
 int CScanner::Match(CTokenValue& value) {
   for (;;) {
     m_input.StartToken();
+    if (PollWhileSkipping()) return TOKEN_END;
+    if (const int nRun = MatchRun(value); nRun == kSkipped)
+      continue;
+    else if (nRun != 0)
+      return nRun;
     /*!re2c
       re2c:api:style = free-form;
       re2c:define:YYCTYPE = uint8_t;
@@ -205,7 +220,7 @@ int CScanner::Match(CTokenValue& value) {
 
       <INITIAL> "stream"           { if (m_bTopLevel) continue; Enter(STREAMDATA); return TOKEN_STREAM; }
       <STREAMDATA> "endstream"     { Leave(); return TOKEN_ENDSTREAM; }
-      <STREAMDATA> *               { value.nByte = *m_input.m_pToken; return TOKEN_STREAM_BYTE; }
+      <STREAMDATA> *               { return MakeBytes(value, TOKEN_STREAM_BYTE); }
       // Outside stream data the keyword is skipped whole, so that its tail
       // cannot open a stream that swallows the objects after it.
       <INITIAL> "endstream"        { continue; }

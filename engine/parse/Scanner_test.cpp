@@ -58,13 +58,11 @@ const TokenCase kTokenCases[] = {
      "F"s,
      "0: NAME: /A\n2: NAME: /B\n5: NAME: /\n7: NAME: /x\\x0By\\xE9\n13: NAME: /C#20D\n20: NAME: /E"},
     {"HexStringKeepsWhiteSpace", "<48 65\n>",
-     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\n2: HEXSTR_BYTES: 8\n3: HEXSTR_BYTES: \\x20\n"
-     "4: HEXSTR_BYTES: 6\n5: HEXSTR_BYTES: 5\n6: HEXSTR_BYTES: \\x0A\n7: RIGHT_ANGLE_BRACKET"},
+     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 48\\x2065\\x0A\n7: RIGHT_ANGLE_BRACKET"},
     {"HexStringPassesNul",
      "<4\x00"
      "1>"s,
-     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\n2: HEXSTR_BYTES: \\x00\n3: HEXSTR_BYTES: 1\n"
-     "4: RIGHT_ANGLE_BRACKET"},
+     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\\x001\n4: RIGHT_ANGLE_BRACKET"},
     {"HexStringEndsAtBadByte", "<4g> 5", "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 4\n5: INTEGER: 5"},
     {"LiteralStringNestedAndEscaped", "(a\\)(b)c) 1",
      "0: LEFT_PAREN\n1: LITSTR_BYTES: a\n2: LITSTR_BYTES: \\x5C)\n4: LITSTR_BYTES: (\n5: LITSTR_BYTES: b\n"
@@ -73,12 +71,7 @@ const TokenCase kTokenCases[] = {
     {"CommentsHideHeaders", "%1 0 obj\r\n2 0 obj %x\n3 0 obj %y\r4 0 R",
      "10: OBJ: 2 0\n21: OBJ: 3 0\n32: INDIRECT_REF: 4 0"},
     {"StreamDataUpToFirstEndstream", "stream\r\nab\nendstrea\nendstream 1",
-     "0: STREAM\n6: STREAM_BYTE: \\x0D\n7: STREAM_BYTE: \\x0A\n8: STREAM_BYTE: a\n9: STREAM_BYTE: b\n"
-     "10: STREAM_BYTE: \\x0A\n11: STREAM_BYTE: e\n12: STREAM_BYTE: n\n13: STREAM_BYTE: d\n14: STREAM_BYTE: "
-     "s\n"
-     "15: STREAM_BYTE: t\n16: STREAM_BYTE: r\n17: STREAM_BYTE: e\n18: STREAM_BYTE: a\n19: STREAM_BYTE: "
-     "\\x0A\n"
-     "20: ENDSTREAM\n30: INTEGER: 1"},
+     "0: STREAM\n6: STREAM_BYTE: \\x0D\\x0Aab\\x0Aendstrea\\x0A\n20: ENDSTREAM\n30: INTEGER: 1"},
     {"KeywordsFollowedByLetters", "truex nullify false",
      "0: BOOLEAN: true\n6: NULL: null\n14: BOOLEAN: false"},
     {"EndstreamOutsideStreamDataSkipped", "endstream 1 0 obj", "10: OBJ: 1 0"},
@@ -150,7 +143,7 @@ TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
     CScanner::Condition condition;
     const char* rest;  // the tokens after the return
   } cases[] = {{"(x(y) 1 0 obj", CScanner::LITSTR, "6: OBJ: 1 0"},
-               {"<4 5> 1 0 obj", CScanner::HEXSTR, "3: INTEGER: 5\n6: OBJ: 1 0"},
+               {"<4 5> 1 0 obj", CScanner::HEXSTR, "6: OBJ: 1 0"},
                {"stream\n(x endstream 1 0 obj", CScanner::STREAMDATA, "20: OBJ: 1 0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -203,19 +196,28 @@ TEST_P(ScannerLongTokens, HighBytesInAName) {
   EXPECT_EQ(scanner.GetTokenOffset(), name.size() + 3);
 }
 
-TEST_P(ScannerLongTokens, StreamDataByteByByte) {
+TEST_P(ScannerLongTokens, StreamDataInRunsOfTheBufferedBytes) {
+  // "e" begins "endstream", so every buffer ends in bytes that must wait for
+  // the next read; so does "endstrea" across a read.
   std::string data(GetParam(), 'e');
   for (size_t i = 0; i < data.size(); i += 9) data[i] = '\0';
+  data.replace(data.size() / 2, 8, "endstrea");
   CTestSource<> source("stream" + data + "endstream");
   CPDFFile file;
   CScanner scanner(source.file(), source.length(), file, CRepairChannel());
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_STREAM);
   std::string got;
+  size_t nRuns = 0;
   int nToken;
-  while ((nToken = scanner.NextToken(value)) == TOKEN_STREAM_BYTE) got += static_cast<char>(value.nByte);
+  while ((nToken = scanner.NextToken(value)) == TOKEN_STREAM_BYTE) {
+    got.append(reinterpret_cast<const char*>(value.run.pBytes), value.run.nLength);
+    ++nRuns;
+  }
   EXPECT_EQ(nToken, TOKEN_ENDSTREAM);
   EXPECT_TRUE(got == data);
+  // About one run per read of the source.
+  EXPECT_LE(nRuns, data.size() / 4096 + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScannerLongTokens, ::testing::Values(20000, 3 << 20));

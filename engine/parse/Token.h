@@ -3,6 +3,7 @@
 // grammar keeps the same record on its value stack for its own symbols.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace quillon {
@@ -14,7 +15,7 @@ class CPDFIndirectRef;
 class CPDFArray;
 class CPDFDict;
 class CPDFStream;
-class CPDFByteArray;
+class CStreamData;
 
 // Token codes shared by the scanner and the grammar; 0 ends the input.
 enum TokenCode : int {
@@ -49,8 +50,16 @@ struct CTokenPair {
   uint32_t nGen;
 };
 
+// A run of bytes in the scanner's input buffer, valid until the next token is
+// scanned: the parser takes the bytes over in the reduction that follows the
+// token's shift, which happens before it asks for the next token.
+struct CByteRun {
+  const uint8_t* pBytes;
+  size_t nLength;
+};
+
 // A token's value; which member is set follows from the token code. Objects
-// and byte arrays are newly allocated and owned by whoever holds the value.
+// and stream data are newly allocated and owned by whoever holds the value.
 union CTokenValue {
   CPDFObject* pObject;
   CPDFBasicObject* pBasic;  // BOOLEAN, REAL, NAME, NULL; strings in the making
@@ -59,9 +68,9 @@ union CTokenValue {
   CPDFArray* pArray;
   CPDFDict* pDict;
   CPDFStream* pStream;
-  CPDFByteArray* pBytes;  // LITSTR_BYTES, HEXSTR_BYTES; stream data in the making
-  uint8_t nByte;          // STREAM_BYTE
-  CTokenPair pair;        // OBJ
+  CStreamData* pStreamData;  // a stream in the making
+  CByteRun run;              // LITSTR_BYTES, HEXSTR_BYTES, STREAM_BYTE
+  CTokenPair pair;           // OBJ
 };
 
 }  // namespace quillon

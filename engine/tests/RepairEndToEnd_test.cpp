@@ -193,5 +193,38 @@ TEST_F(RepairEndToEnd, RepeatedKidsComeOutAsATree) {
   }
 }
 
+// Appends to the source when the writing stage begins, as another program
+// writing the file at that moment would.
+struct CSourceWriter {
+  Recorder recorder;
+  fs::path source;
+
+  static int32_t Callback(int32_t code, const void* data, void* user) {
+    auto* self = static_cast<CSourceWriter*>(user);
+    const int32_t answer = Recorder::Callback(code, data, &self->recorder);
+    if (code == CB_LOG && self->recorder.messages.back().text == "Output the fixed file.")
+      WriteFile(self->source, ReadFile(self->source) + "%% later\n");
+    return answer;
+  }
+};
+
+TEST_F(RepairEndToEnd, ASourceChangedBeforeItsLongStreamsAreCopiedFailsTheRepair) {
+  CSourceWriter writer;
+  writer.source = m_sources / "source.pdf";
+  const std::string image(300000, 'x');
+  WriteFile(writer.source, MakeSampleDocument().bytes + "20 0 obj << /Length " +
+                               std::to_string(image.size()) + " >> stream\n" + image +
+                               "\nendstream endobj\n");
+  RepairOptionsStruct options{0, 1033, 4};
+  EXPECT_EQ(CallRunRepair(ToUtf16(writer.source.string()), &options, &CSourceWriter::Callback, &writer), 0);
+  EXPECT_EQ(writer.recorder.Texts(CB_ERROR),
+            std::vector<std::string>{"Error 2: General error. " + writer.source.string() +
+                                     " changed while it was being repaired."});
+  // The engine's file holds nothing of the changed source.
+  const std::vector<std::string> files = writer.recorder.Texts(CB_OUTPUT_FILE);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(ReadFile(files[0]).find("later"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quillon::testing

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "languages/Languages.h"
 #include "localization/ProductSite.h"
 #include "localization/ProgramName.h"
 
@@ -14,15 +15,8 @@ namespace quillon {
 
 namespace {
 
-struct TLangRow {
-  quint16 id;
-  const char* code;
-  const char* urlPrefix;
-};
-
-constexpr TLangRow kLangRows[] = {
-#include "localization/LangTable.inc"
-};
+using TLangRow = languages::LanguageRow;
+constexpr const auto& kLangRows = languages::kLanguages;
 
 // Room for an ICU locale id or display name.
 constexpr int32_t kIcuBufferSize = 256;

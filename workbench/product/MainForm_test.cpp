@@ -1,12 +1,15 @@
 // The product window: settings at start and exit, the command line, the
 // engine binding, the single-file and batch repairs and the saved log, with
 // the real engine, a scripted message service and a recording shell.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -831,6 +834,35 @@ class MainFormTest : public QObject {
     QVERIFY2(log[1].contains(missing), qPrintable(log[1]));
     QCOMPARE(m_answerer->asked.size(), 1);
     QCOMPARE(m_answerer->asked[0].text, log[1]);
+  }
+
+  // A device, a FIFO or a missing folder as the output: an error box before
+  // the engine runs, and nothing written.
+  void unplaceableTargetIsRefusedBeforeTheRepair_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("device") << QStringLiteral("/dev/null") << QStringLiteral("is not a regular file");
+    QTest::newRow("fifo") << QStringLiteral("fifo.pdf") << QStringLiteral("is not a regular file");
+    QTest::newRow("missing folder") << QStringLiteral("gone/out.pdf")
+                                    << QStringLiteral("No such file or directory");
+  }
+  void unplaceableTargetIsRefusedBeforeTheRepair() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    if (!target.startsWith(u'/')) target = m_tmp->filePath(target);
+    if (target.endsWith(QStringLiteral("fifo.pdf")))
+      QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    const QString source = WriteFile(QStringLiteral("small.pdf"), kSmallPdf);
+    auto form = Start();
+    form->BeginRepair(source, target);
+    QCOMPARE(form->DoRepair(source, target), 0);
+    QVERIFY(form->Reports().isEmpty());  // the engine never ran
+    form->EndRepair();
+    QCOMPARE(m_answerer->asked.size(), 1);
+    QCOMPARE(m_answerer->asked[0].type, TMsgType::Error);
+    QVERIFY2(m_answerer->asked[0].text.contains(reason), qPrintable(m_answerer->asked[0].text));
+    QVERIFY(form->LogLines().contains(m_answerer->asked[0].text));
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists());
   }
 };
 

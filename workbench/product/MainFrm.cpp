@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <optional>
 
-#include "placement/Placement.h"
 #include "framework/FileNames.h"
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoPanel.h"
@@ -16,6 +16,7 @@
 #include "localization/AppLang.h"
 #include "localization/LangStrings.h"
 #include "localization/TextFormat.h"
+#include "placement/Placement.h"
 #include "product/Morvik.h"
 #include "product/MsgFrm.h"
 #include "product/ProductArt.h"
@@ -83,20 +84,34 @@ QString TMainForm::GetTargetFileName(const QString& source) {
 }
 
 int TMainForm::DoRepair(const QString& source, const QString& target) {
+  // The destination is checked, and the temporary file made beside it, before
+  // the engine runs; the engine's own file then replaces the target whole or
+  // not at all.
+  std::string error;
+  std::optional<placement::Placement> place =
+      placement::Placement::Prepare(QFile::encodeName(target).toStdString(), error);
+  if (!place) {
+    const QString text = ReportPlacementError(target, error);
+    ShowMessage(this, TMsgType::Error, text, TMsgButton::OK);
+    return 0;
+  }
   RepairOptionsStruct options{};
   GetRepairOptionsStruct(options);
   const int result = RunEngineRepair(source, target, options, this);
   if (result == 0) return 0;
-  // The engine writes its own file; the output is replaced by a copy of it whole or not at all.
-  const std::string error = FReports.isEmpty()
-                                ? std::string("the engine reported no file")
-                                : placement::PlaceDocument(QFile::encodeName(FReports.last()).toStdString(),
-                                                     QFile::encodeName(target).toStdString());
+  error = FReports.isEmpty() ? std::string("the engine reported no file")
+                             : place->Commit(QFile::encodeName(FReports.last()).toStdString());
   if (error.empty()) return result;
-  AppendLog(LogSeparator());
-  AppendLog(FormatText(str::SPlaceFixedFileError, {target, QString::fromLocal8Bit(error)}));
-  AppendLog(LogSeparator());
+  ReportPlacementError(target, error);
   return 0;
+}
+
+QString TMainForm::ReportPlacementError(const QString& target, const std::string& error) {
+  const QString text = FormatText(str::SPlaceFixedFileError, {target, QString::fromLocal8Bit(error)});
+  AppendLog(LogSeparator());
+  AppendLog(text);
+  AppendLog(LogSeparator());
+  return text;
 }
 
 void TMainForm::BeginRepair(const QString& source, const QString& target) {

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "framework/UlvoMain.h"
 
@@ -53,6 +54,9 @@ class TMainForm : public TUlvoMainForm {
   void LanguageChanged() override;
 
  private:
+  // Logs why the document cannot go to `target`; returns the text logged.
+  QString ReportPlacementError(const QString& target, const std::string& error);
+
   QStringList FReports;
   // Lives as long as the window, so its criteria and results survive between openings.
   std::unique_ptr<TSearchForm> FSearchForm;

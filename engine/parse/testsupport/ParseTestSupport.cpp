@@ -39,7 +39,7 @@ static_assert(std::size(kTokenNames) == TOKEN_ENDOBJ - TOKEN_BOOLEAN + 1);
 
 const char* TokenName(int nToken) { return kTokenNames[nToken - TOKEN_BOOLEAN]; }
 
-std::string Escape(const std::vector<uint8_t>& bytes) { return EscapeBytes(bytes.data(), bytes.size()); }
+std::string Escape(const CPooledBytes& bytes) { return EscapeBytes(bytes.data(), bytes.size()); }
 
 // The value of one token as dump text; takes the value over and deletes it.
 std::string TakeTokenValue(int nToken, CTokenValue& value) {
@@ -60,12 +60,9 @@ std::string TakeTokenValue(int nToken, CTokenValue& value) {
       return std::to_string(pRef->m_nNum) + " " + std::to_string(pRef->m_nGen);
     }
     case TOKEN_LITSTR_BYTES:
-    case TOKEN_HEXSTR_BYTES: {
-      std::unique_ptr<CPDFByteArray> pBytes(value.pBytes);
-      return Escape(*pBytes);
-    }
+    case TOKEN_HEXSTR_BYTES:
     case TOKEN_STREAM_BYTE:
-      return EscapeBytes(&value.nByte, 1);
+      return EscapeBytes(value.run.pBytes, value.run.nLength);
     case TOKEN_OBJ:
       return std::to_string(value.pair.nNum) + " " + std::to_string(value.pair.nGen);
   }
@@ -130,7 +127,7 @@ std::string DescribeObject(const CPDFObject* pObject) {
     }
     case PDF_DICT: {
       std::string out = "<<";
-      pObject->AsDict()->m_entries.ForEach([&](std::string_view key, const CPDFObject* pValue) {
+      pObject->AsDict()->GetEntries().ForEach([&](std::string_view key, const CPDFObject* pValue) {
         out += " " + std::string(key) + " " + DescribeObject(pValue);
       });
       return out + " >>";

@@ -62,6 +62,7 @@ void RemoveRepeatsAndCountPages(CPDFDict& root) {
       if (!visited.insert(pKid).second) {
         top.repeats.push_back(nKid);
       } else if (IsPageNode(pKid)) {
+        pKid->AsDict()->RemoveEntry(names::kKids);
         ++top.nPages;
       } else if (CPDFDict* pPages = AsPagesNode(pKid)) {
         pending.push_back({pPages, EnsureKids(*pPages), 0, 0, {}});  // top is invalid from here on

@@ -305,6 +305,10 @@ TEST(PageTree, RepairsTheLinks) {
         {5, "/Page", "4", nullptr}},
        "1 /Catalog pages=2; 2 /Pages kids=[4 3] count=2; 3 /Page parent=2; 4 /Pages kids=[5] parent=2 "
        "count=1; 5 /Page parent=4"},
+      {"a page keeps no kids",
+       "2",
+       {{2, "/Pages", nullptr, "3"}, {3, "/Page", "2", "3 4"}, {4, "/Page", "2", nullptr}},
+       "1 /Catalog pages=2; 2 /Pages kids=[3 4] count=2; 3 /Page parent=2; 4 /Page parent=2"},
       {"a loop back to the root is cut where it returns",
        "2",
        {{2, "/Pages", "3", "3"}, {3, "/Pages", "2", "2 4"}, {4, "/Page", "3", nullptr}},

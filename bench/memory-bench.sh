@@ -9,6 +9,7 @@ build=${1:-$here/build}
 count=${2:-10000000}
 quillon=$build/bin/quillon
 [ -x "$quillon" ] || { echo "build quillon first ($quillon)" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is needed (scripts/install-deps.sh bench)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,16 +43,31 @@ read -r kib status < <(peak "$work/tiny.pdf")
 row "$count tiny objects" "$work/tiny.pdf" "$kib" "$status"
 rm -f "$work/tiny.pdf"
 
-python3 - "$work/bombs.pdf" <<'PY'
+# Ten object streams that inflate to 24 MiB each: blanks behind three
+# members, and as many members as fit, each an integer (objects that stay;
+# the shared inflate budget and the memory budget bound them).
+for kind in blanks members; do
+  python3 - "$work/bombs.pdf" "$kind" <<'PY'
 import sys, zlib
-header = b"1 0 2 4 3 8 "
-data = header + b"(a) (b) " + b" " * (24 << 20) + b"(c)"
+size = 24 << 20
+if sys.argv[2] == "blanks":
+    header = b"1 0 2 4 3 8 "
+    data = header + b"(a) (b) " + b" " * size + b"(c)"
+    count = 3
+else:
+    pairs, count = [], 0
+    while 19 * count < size:
+        count += 1
+        pairs.append(b"%d %d" % (count, 2 * (count - 1)))
+    header = b" ".join(pairs) + b" "
+    data = header + b"0 " * count
 packed = zlib.compress(data, 9)
 with open(sys.argv[1], "wb") as out:
     out.write(b"%PDF-1.5\n")
     for i in range(10):
-        out.write(b"%d 0 obj\n<< /Type /ObjStm /N 3 /First %d /Filter /FlateDecode /Length %d >>\nstream\n"
-                  % (100 + i, len(header), len(packed)) + packed + b"\nendstream\nendobj\n")
+        out.write(b"%d 0 obj\n<< /Type /ObjStm /N %d /First %d /Filter /FlateDecode /Length %d >>\nstream\n"
+                  % (2000000 + i, count, len(header), len(packed)) + packed + b"\nendstream\nendobj\n")
 PY
-read -r kib status < <(peak "$work/bombs.pdf")
-row "ten object streams of 24 MiB" "$work/bombs.pdf" "$kib" "$status"
+  read -r kib status < <(peak "$work/bombs.pdf")
+  row "ten object streams of 24 MiB, $kind" "$work/bombs.pdf" "$kib" "$status"
+done

@@ -86,7 +86,7 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
         // Until its path has been reported the output is the engine's own,
         // and a failure that ends the repair removes it.
         COwnOutput ownOutput(output);
-        CMemoryBudget budget(MemoryBudgetFor(source.GetLength()));
+        CMemoryBudget budget(source.GetLength());
         g_nObjectSerial = 1;
         std::u16string strVersion = ReadHeaderVersion(source);
         if (strVersion.empty()) strVersion = m_options.m_strVersion;

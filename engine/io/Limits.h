@@ -59,11 +59,12 @@ inline constexpr uint64_t kInflateAllowance = uint64_t{16} << 20;  // 16 MiB
 inline constexpr size_t kInflateOutputChunk = 65536;               // output room offered per inflate call
 
 // The engine's own memory: a repair may grow the process by at most
-// kMemoryBudgetFactor bytes per byte of the source plus
-// kMemoryBudgetAllowance, so that it ends with "Out of memory." before the
-// system has to end the program. Files of many small objects need about ten
-// times their size, damaged ones seldom more. Measuring costs a system call,
-// so it happens at every kMemoryCheckInterval-th object created.
+// kMemoryBudgetFactor bytes per byte of text - the source, and what its
+// object streams inflate to - plus kMemoryBudgetAllowance, so that it ends
+// with "Out of memory." before the system has to end the program. Ten
+// million objects of one integer each take about four times their text.
+// Measuring costs a system call, so it happens at every
+// kMemoryCheckInterval-th object created.
 inline constexpr uint64_t kMemoryBudgetFactor = 8;
 inline constexpr uint64_t kMemoryBudgetAllowance = uint64_t{256} << 20;  // 256 MiB
 inline constexpr uint32_t kMemoryCheckInterval = 4096;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "io/Exceptions.h"
 
@@ -17,33 +18,45 @@ namespace quillon {
 // The repair ran out of its budget; described like any memory failure.
 class CMemoryBudgetException : public CMemoryException {};
 
+// The engine's setting QUILLON_MEMORY_BUDGET_MB (mebibytes, in the
+// environment of the calling program) in bytes, when it is a positive
+// decimal number.
+std::optional<uint64_t> MemoryBudgetSetting();
+
 class CMemoryBudget {
  public:
-  // The budget of the repair under way, from now on, until destroyed. Only
-  // one exists at a time.
-  explicit CMemoryBudget(uint64_t nBytes);
+  // The budget of the repair of a source of nSourceLength bytes, from now on
+  // until destroyed; only one exists at a time. It is the setting when there
+  // is one, else limits::kMemoryBudgetFactor bytes per byte of text plus
+  // limits::kMemoryBudgetAllowance, the text being the source and what its
+  // object streams inflate to (AddText): the objects of a compressed object
+  // stream take memory after their text, not after their stored bytes.
+  explicit CMemoryBudget(uint64_t nSourceLength);
   ~CMemoryBudget();
   CMemoryBudget(const CMemoryBudget&) = delete;
   CMemoryBudget& operator=(const CMemoryBudget&) = delete;
 
+  // Bytes the process may grow by.
+  uint64_t GetAllowance() const { return m_nAllowance; }
+  // Text decoded from the source, which raises a budget of the default rule.
+  void AddText(uint64_t nBytes);
   // Throws CMemoryBudgetException when the process has grown by more than
-  // the budget. A system that cannot tell its resident memory never throws.
+  // the allowance. A system that cannot tell its resident memory never throws.
   void Check() const;
 
  private:
-  int m_hStatus;      // the process's memory status, read again at each check; -1 when unknown
-  uint64_t m_nLimit;  // resident bytes at which the budget is spent
+  int m_hStatus;        // the process's memory status, read again at each check; -1 when unknown
+  uint64_t m_nStart;    // resident bytes when the budget was set
+  uint64_t m_nPerByte;  // allowance per byte of text; 0 with the setting
+  uint64_t m_nAllowance;
 };
-
-// The budget for a source of nSourceLength bytes: the engine's setting
-// QUILLON_MEMORY_BUDGET_MB (mebibytes, in the environment of the calling
-// program) when that is a positive decimal number, else
-// limits::kMemoryBudgetFactor bytes per source byte plus
-// limits::kMemoryBudgetAllowance.
-uint64_t MemoryBudgetFor(uint64_t nSourceLength);
 
 // Counts one object creation and checks the budget of the repair under way,
 // if there is one, at every limits::kMemoryCheckInterval-th.
 void CheckMemoryBudget();
+
+// Counts nBytes of text decoded from the source (an inflated object stream)
+// for the budget of the repair under way, if there is one.
+void AddTextToMemoryBudget(uint64_t nBytes);
 
 }  // namespace quillon

@@ -20,26 +20,29 @@ class ScopedSetting {
   ~ScopedSetting() { ::unsetenv("QUILLON_MEMORY_BUDGET_MB"); }
 };
 
-TEST(MemoryBudgetFor, TheSettingWhenItIsAPositiveNumberElseEightTimesTheSourceAndAnAllowance) {
-  const uint64_t nDefault = 8 * 1000 + limits::kMemoryBudgetAllowance;
-  EXPECT_EQ(MemoryBudgetFor(1000), nDefault);
-  EXPECT_EQ(MemoryBudgetFor(UINT64_MAX / 4), UINT64_MAX);
+TEST(MemoryBudget, EightTimesTheTextAndAnAllowanceUnlessTheSettingSaysOtherwise) {
+  {
+    CMemoryBudget budget(1000);
+    EXPECT_EQ(budget.GetAllowance(), 8 * 1000 + limits::kMemoryBudgetAllowance);
+    // An object stream inflated to 500 bytes counts as text of the source.
+    AddTextToMemoryBudget(500);
+    EXPECT_EQ(budget.GetAllowance(), 8 * 1500 + limits::kMemoryBudgetAllowance);
+  }
+  EXPECT_EQ(CMemoryBudget(UINT64_MAX / 4).GetAllowance(), UINT64_MAX);
   const struct {
     const char* setting;
-    uint64_t expected;
+    uint64_t expected;  // 0: the default
   } cases[] = {
-      {"64", 64 * kMebibyte},
-      {"0", nDefault},
-      {"-5", nDefault},
-      {"12x", nDefault},
-      {"", nDefault},
-      {" 9", nDefault},
-      {"99999999999999999999", nDefault},
+      {"64", 64 * kMebibyte},      {"0", 0}, {"-5", 0}, {"12x", 0}, {"", 0}, {" 9", 0},
+      {"99999999999999999999", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
     ScopedSetting setting(c.setting);
-    EXPECT_EQ(MemoryBudgetFor(1000), c.expected);
+    CMemoryBudget budget(1000);
+    AddTextToMemoryBudget(500);
+    EXPECT_EQ(budget.GetAllowance(),
+              c.expected != 0 ? c.expected : 8 * 1500 + limits::kMemoryBudgetAllowance);
   }
 }
 
@@ -49,7 +52,8 @@ void CreateObjects(uint32_t nCount) {
 }
 
 TEST(MemoryBudget, IsCheckedAtEveryIntervalOfCreationsOnceTheProcessHasGrownBeyondIt) {
-  CMemoryBudget budget(kMebibyte);
+  ScopedSetting setting("1");
+  CMemoryBudget budget(0);
   CreateObjects(limits::kMemoryCheckInterval);  // nothing has grown yet
   // Memory the process really holds: written to, page by page.
   const size_t nGrowth = 16 * kMebibyte;
@@ -61,7 +65,10 @@ TEST(MemoryBudget, IsCheckedAtEveryIntervalOfCreationsOnceTheProcessHasGrownBeyo
 }
 
 TEST(MemoryBudget, NoneOutsideARepair) {
-  { CMemoryBudget budget(0); }
+  {
+    ScopedSetting setting("1");
+    CMemoryBudget budget(0);
+  }
   const size_t nGrowth = 4 * kMebibyte;
   std::unique_ptr<char[]> pGrown(new char[nGrowth]);
   std::memset(pGrown.get(), 1, nGrowth);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "io/Limits.h"
+#include "io/MemoryBudget.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
@@ -114,6 +115,7 @@ std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectS
   std::vector<uint8_t> data =
       Inflate(pData, nLength, static_cast<size_t>(std::min<uint64_t>(nInflateBudget, SIZE_MAX)));
   nInflateBudget -= data.size();
+  AddTextToMemoryBudget(data.size());
   return data;
 }
 

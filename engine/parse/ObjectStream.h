@@ -43,8 +43,9 @@ std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& strea
 uint64_t InflateBudgetFor(uint64_t nSourceLength);
 
 // The stored data less the line break after "stream", inflated when it is
-// compressed, to at most nInflateBudget bytes, which are taken off it.
-// Uncompressed data takes nothing: it is part of the source already.
+// compressed, to at most nInflateBudget bytes, which are taken off it and
+// count as text of the source for the repair's memory budget. Uncompressed
+// data takes nothing: it is part of the source already.
 std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
                                         uint64_t& nInflateBudget);
 

@@ -2,8 +2,9 @@
 # A fuzzing campaign of the engine: builds the libFuzzer targets (preset
 # "fuzz", clang with AddressSanitizer and UndefinedBehaviorSanitizer), runs
 # each target for its share of the given time on a working corpus seeded
-# from engine/fuzz/corpus, merges the inputs that reach new code back into
-# engine/fuzz/corpus, and prints the figures of the campaign.
+# from engine/fuzz/corpus, merges the inputs that reach new code (edges not
+# reached before) back into engine/fuzz/corpus, and prints the figures of
+# the campaign.
 #
 # Usage: bench/fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  length of the whole campaign (default 3600), split evenly
@@ -39,7 +40,10 @@ for target in "${targets[@]}"; do
     "$work" "$seeds" >"$log" 2>&1 || true
 
   before=$(find "$seeds" -type f | wc -l)
-  build-fuzz/bin/"$target" -merge=1 -max_len="$max_len" -timeout=25 -rss_limit_mb=3072 \
+  # Edges only, not how often each is taken: the corpus in the repository
+  # stays a few hundred small files that CTest replays in seconds, and a
+  # campaign grows the variety again from them.
+  build-fuzz/bin/"$target" -merge=1 -use_counters=0 -max_len="$max_len" -timeout=25 -rss_limit_mb=3072 \
     "$seeds" "$work" >"$log.merge" 2>&1
   after=$(find "$seeds" -type f | wc -l)
 

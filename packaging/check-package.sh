@@ -151,17 +151,6 @@ in_root() {
   shift
   unshare --map-root-user --mount --pid --fork --kill-child --mount-proc="$root/proc" chroot "$root" "$@"
 }
-# Whether the loader resolves every library and symbol of PROGRAM in ROOT,
-# as `ldd -r` does, without starting it.
-loads_in_root() {
-  loader=$(readelf -lW "$1$2" | sed -n 's/.*program interpreter: \(.*\)]$/\1/p')
-  if LD_BIND_NOW=1 LD_WARN=1 in_root "$1" "$loader" --list "$2" >"$work/libs" 2>&1 &&
-     ! grep -q -e 'not found' -e 'undefined symbol' "$work/libs"; then
-    return 0
-  fi
-  cat "$work/libs"
-  return 1
-}
 install_into() {
   root=$1
   shift
@@ -179,11 +168,10 @@ in_root "$work/cli-root" /usr/bin/quillon --version | grep -q -F " ${version%-*}
 
 "$here/tools/dependency-root.sh" "$work/gui-root" "$cli" "$gui"
 install_into "$work/gui-root" "$cli" "$gui" "$cli_dbg" "$gui_dbg"
-# repairapp has no option yet that answers and exits without opening the
-# window; once it answers --version, this line becomes
-#   in_root "$work/gui-root" /usr/bin/repairapp --version | grep -q -F " ${version%-*}" ||
-loads_in_root "$work/gui-root" /usr/bin/repairapp ||
-  fail "repairapp does not load in a root of its dependencies"
+# The window system is not needed to answer --version; Qt still loads a
+# platform plugin, the one that draws into memory.
+QT_QPA_PLATFORM=offscreen in_root "$work/gui-root" /usr/bin/repairapp --version | grep -q -F " ${version%-*}" ||
+  fail "repairapp --version does not run in a root of its dependencies"
 
 if [ -n "$completion" ]; then
   bash -c ". '$work/cli-root/$completion' && complete -p quillon" >/dev/null ||

@@ -11,16 +11,18 @@ scope=${1:-all}
 # (the program itself does not link ICU).
 engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev
              libgtest-dev libbenchmark-dev qpdf poppler-utils)
+# Qt's own translations put the standard dialogs into the interface language.
 # The fonts draw every script of the interface languages: the build draws each
 # language's follow button, and the window tests measure every language's captions.
 # The package check builds the Debian packages (dpkg-dev, file, binutils),
 # judges them with lintian and installs them into a root of its own.
-workbench_pkgs=(qt6-base-dev libsodium-dev xvfb xauth appstream
+workbench_pkgs=(qt6-base-dev qt6-translations-l10n libsodium-dev xvfb xauth appstream
                 fonts-noto-core fonts-wqy-microhei
                 dpkg-dev file binutils lintian)
 
-# Measured beside quillon by the benchmarks; never needed by a test.
-bench_pkgs=(mupdf-tools ghostscript time)
+# Measured beside quillon by the benchmarks, and the interpreter of their
+# scripts; never needed by a test.
+bench_pkgs=(mupdf-tools ghostscript time python3)
 
 # libFuzzer comes with clang's runtime libraries (bench/fuzz.sh).
 fuzz_pkgs=(clang libclang-rt-dev)

@@ -9,9 +9,12 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString());
+  // Desktop shells match the windows to the desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLON_APP_ID));
   quillon::InitProductResources();
   quillon::TMainForm form;
   form.FormCreate(QApplication::arguments().mid(1));
+  if (form.CommandLineAnswered()) return 0;
   // Installed here, not in the window, so that tests showing the window
   // never reach the product site.
   form.SetUpdateCheck(std::make_unique<quillon::TWebUpdateCheck>(

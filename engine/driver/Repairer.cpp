@@ -56,6 +56,17 @@ class COwnOutput {
 
 }  // namespace
 
+void CRepairer::SendReport(CRepairReport& report, const CFileEx& source, const std::u16string& strSource,
+                           int32_t nResult) const {
+  report.strSource = Utf16ToUtf8(strSource);
+  report.unreadableSectors = source.GetUnreadable();
+  if (m_channel.StopRequested())
+    report.failure = CRepairReport::CFailure::kStopped;
+  else if (nResult == 0 && report.failure == CRepairReport::CFailure::kNone)
+    report.failure = CRepairReport::CFailure::kError;
+  m_channel.SendReport(report.ToJson());
+}
+
 int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16string& strSource) {
   CFileEx source;
   CFile output;
@@ -72,6 +83,8 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
 
   channel.SendProgress(0);
   int32_t nResult = 0;
+  bool bReadingBegan = false;  // the report goes out once reading began, also after a failure
+  bool bReportSent = false;
   try {
     channel.SendText(CB_STARTED, strSource);
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -90,12 +103,17 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
         g_nObjectSerial = 1;
         std::u16string strVersion = ReadHeaderVersion(source);
         if (strVersion.empty()) strVersion = m_options.m_strVersion;
+        bReadingBegan = true;
         if (ParsePDF(source, file, channel) > 0) {
           CPDFDict* pCatalog = FindOrCreateCatalog(file, channel);
           CPDFDict* pInfo = CreateInfoDict(file);
           nResult = WriteDocument(file, strVersion, pCatalog, pInfo, output, channel);
+        } else {
+          file.m_report.failure = CRepairReport::CFailure::kNoObjects;
         }
         output.Close();
+        SendReport(file.m_report, source, strSource, nResult);
+        bReportSent = true;
         ownOutput.HandOver();
       }
       channel.SendText(CB_OUTPUT_FILE, strOutput);
@@ -104,6 +122,10 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
   } catch (...) {
     nResult = 0;
     channel.ReportCurrentException();
+    if (bReadingBegan && !bReportSent) {
+      file.m_report.failure = CRepairReport::CFailure::kError;
+      SendReport(file.m_report, source, strSource, nResult);
+    }
   }
   channel.SendProgress(100);
   return nResult;

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "io/RepairChannel.h"
+#include "io/RepairReport.h"
 #include "quillon/RepairApi.h"
 
 namespace quillon {
+
+class CFileEx;
 
 class COptions {
  public:
@@ -26,6 +29,11 @@ class CRepairer {
 
   COptions m_options;
   CRepairChannel m_channel;  // the caller's callback and user pointer
+
+ private:
+  // Completes the report with what only the driver knows and sends it.
+  void SendReport(CRepairReport& report, const CFileEx& source, const std::u16string& strSource,
+                  int32_t nResult) const;
 };
 
 }  // namespace quillon

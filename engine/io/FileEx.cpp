@@ -179,6 +179,10 @@ size_t CFileEx::ReadSectors(uint8_t* pTarget, size_t nCount) {
       // unreadable segment becomes zeros and every later byte keeps its place.
       if (nOffset >= GetLength()) return false;
       std::memset(pTarget + nObtained, 0, nSize);
+      // Read again later (a look ahead, a copy into the output), a stretch
+      // is counted once; beyond the list's length they are just counted.
+      if (m_unreadableSeen.size() >= limits::kMaxReportItems || m_unreadableSeen.insert(nOffset).second)
+        m_unreadable.Add({nOffset, nSize});
       nRead = static_cast<ssize_t>(nSize);
     } else if (nRead == 0) {
       return false;

@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "io/File.h"
 #include "io/Limits.h"
+#include "io/RepairReport.h"
 
 namespace quillon {
 
@@ -37,6 +39,8 @@ class CFileEx : public CFile {
   void Close() override;
 
   uint32_t GetSectorSize() const { return m_nSectorSize; }
+  // The stretches that could not be read and came back as zeros, each once.
+  const CReportList<CReportRange>& GetUnreadable() const { return m_unreadable; }
 
  protected:
   // The one system read of a segment at a file offset: the seam through which
@@ -63,6 +67,8 @@ class CFileEx : public CFile {
   Window m_window[2];
   uint32_t m_nHalfSize = limits::kReadWindowSize;
   uint32_t m_nSectorSize = limits::kDefaultSectorSize;
+  CReportList<CReportRange> m_unreadable;
+  std::set<uint64_t> m_unreadableSeen;  // offsets in m_unreadable, as far as kMaxReportItems allows
 };
 
 }  // namespace quillon

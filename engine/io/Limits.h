@@ -44,6 +44,11 @@ inline constexpr size_t kInputDoublingLimit = 0x7FFFFFFF / 2;
 // stop and reports progress at least once per this many bytes.
 inline constexpr uint64_t kPollInterval = 64 * 1024;
 
+// The bytes the scanner looks ahead to tell whether an object header ("N G
+// obj") follows a line break or "endobj" inside a string or stream; a longer
+// header is no boundary.
+inline constexpr size_t kMaxBoundaryLookahead = 256;
+
 // The object grammar's stack: top level takes three entries, each array
 // level two and each dictionary level three, so 10000 allows nesting some
 // 3000 levels deep; deeper objects are dropped.
@@ -74,6 +79,20 @@ inline constexpr uint32_t kMemoryCheckInterval = 4096;
 // the size of the document's images and pages.
 inline constexpr size_t kMaxStreamDataInMemory = 64 * 1024;
 inline constexpr size_t kSourceCopyChunk = 1024 * 1024;  // bytes read from the source per copy step
+
+// Undoing a text-mode transfer's line-end conversion (parse/LineEndRepair.h):
+// streams of at most kMaxLineEndStreamBytes are looked at; a compressed one
+// whose carriage returns must be decided one by one is tried in at most
+// kMaxLineEndVariants variants, and only when it has at most
+// kMaxLineEndSearchBytes, so that the work stays bounded.
+inline constexpr uint64_t kMaxLineEndStreamBytes = uint64_t{256} << 20;
+inline constexpr size_t kMaxLineEndVariants = 64;
+inline constexpr size_t kMaxLineEndSearchBytes = size_t{16} << 20;
+
+// The repair report keeps the first this many entries of each of its lists
+// (unreadable sectors, skipped regions, unresolved references, damaged
+// pages) beside their full counts.
+inline constexpr size_t kMaxReportItems = 1000;
 
 // Writing.
 inline constexpr size_t kOutputChunkSize = 64 * 1024;  // bytes handed to the output file at a time

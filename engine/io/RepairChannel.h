@@ -31,7 +31,15 @@ class CRepairChannel {
   void SendMessage(int32_t nCode, uint32_t nMessageId) const;
   void SendProgress(uint8_t nPercent) const { Send(CB_PROGRESS, &nPercent); }
   // True when the caller answers the stop query with a non-zero value.
-  bool QueryStop() const { return Send(CB_QUERY_STOP, nullptr) != 0; }
+  bool QueryStop() const {
+    const bool bStop = Send(CB_QUERY_STOP, nullptr) != 0;
+    m_bStopRequested = m_bStopRequested || bStop;
+    return bStop;
+  }
+  // Whether a stop query was answered with a request to stop.
+  bool StopRequested() const { return m_bStopRequested; }
+  // Sends the repair report (CB_REPORT) as UTF-8 JSON.
+  void SendReport(const std::string& strJson) const { Send(CB_REPORT, strJson.c_str()); }
   bool HasCallback() const { return m_pfnCallback != nullptr; }
 
   // Inside a catch block: sends CB_ERROR for the exception being handled -
@@ -43,6 +51,7 @@ class CRepairChannel {
  private:
   RepairCallback m_pfnCallback = nullptr;
   void* m_pUser = nullptr;
+  mutable bool m_bStopRequested = false;
 };
 
 }  // namespace quillon

@@ -15,6 +15,11 @@ void CSourceSnapshot::CheckUnchanged() const {
   if (!(m_source.GetStamp() == m_stamp)) throw CSourceChangedException(m_source.GetFilePath());
 }
 
+size_t CSourceSnapshot::ReadAt(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const {
+  m_source.Seek(static_cast<int64_t>(nOffset), CFile::begin);
+  return m_source.Read(pTarget, nCount);
+}
+
 void CSourceSnapshot::CopyRange(uint64_t nOffset, uint64_t nLength, CFile& out) const {
   CheckUnchanged();
   const size_t nChunk = static_cast<size_t>(std::min<uint64_t>(nLength, limits::kSourceCopyChunk));

@@ -22,6 +22,8 @@ class CSourceSnapshot {
   // before and after copying, so that the output never mixes two states of
   // the file.
   void CopyRange(uint64_t nOffset, uint64_t nLength, CFile& out) const;
+  // Reads up to nCount bytes from nOffset on, the same way; how many.
+  size_t ReadAt(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
 
  private:
   void CheckUnchanged() const;

@@ -1,5 +1,7 @@
 #include "model/ObjectMap.h"
 
+#include <algorithm>
+
 #include "model/PDFObject.h"
 
 namespace quillon {
@@ -9,11 +11,35 @@ CPDFObjectMap::CPDFObjectMap()
 
 CPDFObjectMap::~CPDFObjectMap() { RemoveAll(); }
 
+namespace {
+
+// Spreads the keys of neighbouring numbers over the index.
+size_t IndexSlot(uint64_t nKey, size_t nMask) {
+  return static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ull) >> 32) & nMask;
+}
+
+}  // namespace
+
 CPDFObjectMap::Node* CPDFObjectMap::FindNode(uint64_t nKey) const {
-  if (!m_pBuckets) return nullptr;
-  for (Node* p = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))].get(); p != nullptr; p = p->pNext.get())
-    if (p->nKey == nKey) return p;
-  return nullptr;
+  if (m_index.empty()) return nullptr;
+  const size_t nMask = m_index.size() - 1;
+  for (size_t n = IndexSlot(nKey, nMask);; n = (n + 1) & nMask) {
+    Node* pNode = m_index[n];
+    if (pNode == nullptr || pNode->nKey == nKey) return pNode;
+  }
+}
+
+void CPDFObjectMap::IndexNode(Node* pNode) {
+  if ((m_nKeys + 1) * 2 > m_index.size()) {
+    std::vector<Node*> old(std::max<size_t>(64, m_index.size() * 2), nullptr);
+    old.swap(m_index);
+    for (Node* pOld : old)
+      if (pOld != nullptr) IndexNode(pOld);
+  }
+  const size_t nMask = m_index.size() - 1;
+  size_t n = IndexSlot(pNode->nKey, nMask);
+  while (m_index[n] != nullptr) n = (n + 1) & nMask;
+  m_index[n] = pNode;
 }
 
 void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject) {
@@ -24,6 +50,7 @@ void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject) {
     // Everything is allocated before the chain is touched, so that a failed
     // allocation leaves the bucket as it was.
     auto pNew = std::make_unique<Node>(nKey, std::make_unique<CPDFObjectArray>());
+    IndexNode(pNew.get());
     std::unique_ptr<Node>& pHead = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))];
     pNew->pNext = std::move(pHead);
     pHead = std::move(pNew);
@@ -46,6 +73,8 @@ void CPDFObjectMap::RemoveAll() {
       while (m_pBuckets[i]) m_pBuckets[i] = std::move(m_pBuckets[i]->pNext);
     m_pBuckets.reset();
   }
+  m_index.clear();
+  m_index.shrink_to_fit();
   m_nKeys = 0;
   m_nObjects = 0;
 }

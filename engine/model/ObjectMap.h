@@ -6,10 +6,15 @@
 // after RemoveAll); hash = object number >> 4, so objects are visited in
 // blocks of sixteen numbers, each block's keys most recently first-filed
 // first. The map owns its copies arrays and, through them, the objects.
+//
+// Beside the buckets, whose order is the output's, an open-addressing index
+// from key to node makes a lookup - every reference's resolution - one or
+// two probes instead of a walk along a bucket's chain.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "io/Limits.h"
 #include "model/ObjectArray.h"
@@ -57,9 +62,11 @@ class CPDFObjectMap {
 
   static uint32_t BucketOf(uint32_t nNum) { return (nNum >> 4) % limits::kObjectMapBuckets; }
   Node* FindNode(uint64_t nKey) const;
+  void IndexNode(Node* pNode);
 
   std::unique_ptr<std::unique_ptr<Node>[]> m_pBuckets;
   size_t m_nKeys = 0;
+  std::vector<Node*> m_index;  // open addressing, a power of two long, at most half full
 };
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/RepairReport.h"
 #include "io/SourceSnapshot.h"
 #include "model/ObjectArray.h"
 #include "model/ObjectMap.h"
@@ -47,6 +48,7 @@ class CPDFFile {
   CPDFObjectMap m_objects;
   CPDFObjectTypeMap m_types;
   CPDFObjectArray m_created;  // written after m_objects
+  CRepairReport m_report;     // what the stages found, for the caller
   // Bytes the document's object streams may still inflate to, together;
   // each takes its share in file order (set by the parse stage).
   uint64_t m_nInflateBudget = 0;

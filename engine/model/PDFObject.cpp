@@ -181,6 +181,17 @@ CPDFStream::CPDFStream(std::unique_ptr<CPDFDict> pDict, CSourceRange range)
 
 uint64_t CPDFStream::GetDataLength() const { return m_pData != nullptr ? m_pData->size() : m_range.nLength; }
 
+size_t CPDFStream::ReadData(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const {
+  const uint64_t nLength = GetDataLength();
+  if (nOffset >= nLength) return 0;
+  const size_t nRead = static_cast<size_t>(std::min<uint64_t>(nCount, nLength - nOffset));
+  if (m_pData != nullptr) {
+    std::memcpy(pTarget, m_pData->data() + nOffset, nRead);
+    return nRead;
+  }
+  return m_range.pSource != nullptr ? m_range.pSource->ReadAt(m_range.nOffset + nOffset, pTarget, nRead) : 0;
+}
+
 void CPDFStream::Write(CFile& out) const {
   if (m_pDict == nullptr || (m_pData == nullptr && m_range.pSource == nullptr)) return;
   m_pDict->Write(out);

@@ -157,7 +157,7 @@ class CPDFDict : public CPDFObject {
   const CPDFInteger* GetIntegerFor(std::string_view key) const;
   // Replaces the entry, deleting the old value.
   void SetEntry(std::string_view key, std::unique_ptr<CPDFObject> pValue);
-  // Removes the entry, deleting its value; false when it was absent.
+  // Removes the entry and deletes its value; false when it was absent.
   bool RemoveEntry(std::string_view key);
   // Creates the value in place of the key's old one and returns it.
   template <class T, class... Args>
@@ -209,6 +209,8 @@ class CPDFStream : public CPDFObject {
 
   // The length of the data, wherever it is.
   uint64_t GetDataLength() const;
+  // Copies up to nCount bytes of the data from nOffset on; how many.
+  size_t ReadData(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
 
   std::unique_ptr<CPDFDict> m_pDict;
   std::unique_ptr<CPDFByteArray> m_pData;  // null when the data stays in the source

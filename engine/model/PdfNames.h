@@ -19,16 +19,37 @@ inline constexpr std::string_view kCreator = "/Creator";
 inline constexpr std::string_view kProducer = "/Producer";
 inline constexpr std::string_view kCreationDate = "/CreationDate";
 inline constexpr std::string_view kModDate = "/ModDate";
+inline constexpr std::string_view kLength = "/Length";
+inline constexpr std::string_view kContents = "/Contents";
+inline constexpr std::string_view kResources = "/Resources";
+inline constexpr std::string_view kFont = "/Font";  // also the type of a font
+inline constexpr std::string_view kMediaBox = "/MediaBox";
+inline constexpr std::string_view kAnnots = "/Annots";
+inline constexpr std::string_view kXObject = "/XObject";
+inline constexpr std::string_view kPattern = "/Pattern";
+inline constexpr std::string_view kSubtype = "/Subtype";
+inline constexpr std::string_view kPatternType = "/PatternType";
+inline constexpr std::string_view kBaseFont = "/BaseFont";
+inline constexpr std::string_view kEncoding = "/Encoding";
 inline constexpr std::string_view kN = "/N";
 inline constexpr std::string_view kFirst = "/First";
 inline constexpr std::string_view kFilter = "/Filter";
 inline constexpr std::string_view kDecodeParms = "/DecodeParms";
 inline constexpr std::string_view kPredictor = "/Predictor";
+inline constexpr std::string_view kColumns = "/Columns";
+inline constexpr std::string_view kW = "/W";
+inline constexpr std::string_view kIndex = "/Index";
 
 // Types and filters.
 inline constexpr std::string_view kPage = "/Page";
 inline constexpr std::string_view kCatalog = "/Catalog";
 inline constexpr std::string_view kObjStm = "/ObjStm";
+inline constexpr std::string_view kXRef = "/XRef";
 inline constexpr std::string_view kFlateDecode = "/FlateDecode";
+inline constexpr std::string_view kFl = "/Fl";  // the abbreviation of /FlateDecode
+inline constexpr std::string_view kForm = "/Form";
+inline constexpr std::string_view kType1 = "/Type1";
+inline constexpr std::string_view kHelvetica = "/Helvetica";
+inline constexpr std::string_view kWinAnsiEncoding = "/WinAnsiEncoding";
 
 }  // namespace quillon::names

@@ -9,6 +9,7 @@
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
+#include "output/PageRepair.h"
 #include "output/PageTree.h"
 #include "output/RepairClock.h"
 #include "output/TargetRef.h"
@@ -46,11 +47,13 @@ CPDFDict* FindOrCreateCatalog(CPDFFile& file, const CRepairChannel& channel) {
   file.BuildTypeMap();
 
   CPDFDict* pCatalog = FindCatalog(file);
+  file.m_report.bCatalogFound = pCatalog != nullptr;
   if (pCatalog == nullptr) {
     pCatalog = NewCreatedDict(file);
     pCatalog->SetNewFor<CPDFBasicObject>(names::kType, PDF_NAME, names::kCatalog);
   }
   CPDFObject* pRoot = BuildPageTree(pCatalog, file);
+  RepairPages(*pRoot->AsDict(), file);
   pCatalog->SetEntry(names::kPages, NewTargetRef(pRoot));
   return pCatalog;
 }

@@ -8,6 +8,7 @@
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
 #include "output/KidsIndex.h"
+#include "output/PageAudit.h"
 #include "output/PageCount.h"
 #include "output/PageNodes.h"
 #include "output/TargetRef.h"
@@ -120,7 +121,13 @@ void CPageTreeBuilder::Finish() {
 }  // namespace
 
 CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
+  CRepairReport& report = file.m_report;
   CPDFDict* pRoot = AsPagesNode(pCatalog != nullptr ? ResolvePagesRoot(*pCatalog) : nullptr);
+  report.bPageTreeFound = pRoot != nullptr;
+  if (pRoot != nullptr) {
+    if (const CPDFInteger* pCount = pRoot->GetIntegerFor(names::kCount))
+      report.nPagesPromised = pCount->m_nValue;
+  }
   // A root that is not a pages node could not hold the orphans; what it names
   // is then just another candidate.
   if (pRoot == nullptr) {
@@ -134,13 +141,17 @@ CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
   for (CPDFObject* pNode : candidates) builder.ReconcileNode(pNode);
   // After the first pass a node's "/Parent" resolves to something only when
   // it names a pages node; the nodes left without one go under the root.
-  for (CPDFObject* pNode : candidates)
-    if (pNode != pRoot && IsPageTreeNode(pNode) && GetParentNode(pNode) == nullptr)
-      builder.AttachToParent(pRoot, pNode);
+  for (CPDFObject* pNode : candidates) {
+    if (pNode == pRoot || !IsPageTreeNode(pNode) || GetParentNode(pNode) != nullptr) continue;
+    builder.AttachToParent(pRoot, pNode);
+    if (IsPageNode(pNode)) ++report.nPagesReattached;
+  }
   for (CPDFObject* pNode : candidates) builder.PruneKids(pNode);
   builder.Finish();
 
   RemoveRepeatsAndCountPages(*pRoot);
+  report.bReconstructed = true;
+  AuditPages(*pRoot, report);
   return pRoot;
 }
 

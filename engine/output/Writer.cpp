@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "io/File.h"
+#include "io/Limits.h"
 #include "io/LineBuilder.h"
 #include "io/Messages.h"
 #include "io/RepairChannel.h"
@@ -13,6 +15,7 @@
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
 #include "output/BufferedOutput.h"
+#include "output/StreamLength.h"
 #include "output/TargetRef.h"
 #include "output/XRefTable.h"
 
@@ -62,6 +65,48 @@ std::vector<CPDFObject*> NumberObjects(CPDFFile& file) {
   return objects;
 }
 
+// Counts the references from the source inside the written objects that
+// resolve to nothing (written as "null"), and lists each number they name
+// once; those reconstruction made are not counted.
+class CReferenceAudit {
+ public:
+  explicit CReferenceAudit(CRepairReport& report) : m_report(report) {}
+
+  void Audit(const CPDFObject& object) {
+    m_pending.assign(1, &object);
+    while (!m_pending.empty()) {
+      const CPDFObject* pObject = m_pending.back();
+      m_pending.pop_back();
+      if (const CPDFIndirectRef* pRef = pObject->AsReference()) {
+        if (pRef->m_pObjects != nullptr && pRef->Resolve() == nullptr) Note(*pRef);
+      } else if (const CPDFArray* pArray = pObject->AsArray()) {
+        for (const CPDFObject* pElement : pArray->m_elements)
+          if (pElement != nullptr) m_pending.push_back(pElement);
+      } else if (const CPDFDict* pDict = pObject->AsDict()) {
+        pDict->GetEntries().ForEach([this](std::string_view, const CPDFObject* pValue) {
+          if (pValue != nullptr) m_pending.push_back(pValue);
+        });
+      } else if (const CPDFStream* pStream = pObject->AsStream()) {
+        if (pStream->m_pDict != nullptr) m_pending.push_back(pStream->m_pDict.get());
+      }
+    }
+  }
+
+ private:
+  void Note(const CPDFIndirectRef& ref) {
+    if (m_listed.size() < limits::kMaxReportItems &&
+        m_listed.insert(MakeObjectKey({ref.m_nNum, ref.m_nGen})).second) {
+      m_report.unresolvedReferences.Add({ref.m_nNum, ref.m_nGen});
+    } else {
+      m_report.unresolvedReferences.Count();
+    }
+  }
+
+  CRepairReport& m_report;
+  std::vector<const CPDFObject*> m_pending;
+  std::unordered_set<uint64_t> m_listed;
+};
+
 // 80 + floor(20 * written / total): the step is taken negative and truncated
 // toward zero, which rounds it down; the last object gives exactly 100.
 uint8_t WritingPercent(size_t nWritten, size_t nTotal) {
@@ -91,8 +136,12 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
   entries.Add(std::make_unique<CXRefEntry>(false, 0, 0, kFreeEntryGeneration));
 
   const std::vector<CPDFObject*> objects = NumberObjects(file);
+  CReferenceAudit references(file.m_report);
   for (size_t n = 0; n < objects.size(); ++n) {
-    const CPDFObject* pObject = objects[n];
+    CPDFObject* pObject = objects[n];
+    if (CPDFStream* pStream = pObject->AsStream(); pStream != nullptr && CorrectStreamLength(*pStream))
+      ++file.m_report.nStreamLengthsCorrected;
+    references.Audit(*pObject);
     entries.Add(
         std::make_unique<CXRefEntry>(true, out.GetPosition(), pObject->m_nObjNum, pObject->m_nGenNum));
     WriteIndirectObject(out, pObject);

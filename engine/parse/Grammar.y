@@ -34,6 +34,10 @@ int pdflex(PDFSTYPE* pValue, quillon::CParseContext& context) { return context.N
 // reported.
 void pdferror(quillon::CParseContext&, const char*) {}
 
+// Lookahead tokens at which a damaged dictionary gives up or goes on.
+bool EndsObject(int nToken) { return nToken == TOKEN_OBJ || nToken == TOKEN_ENDOBJ || nToken == PDFEOF; }
+bool ContinuesDict(int nToken) { return nToken == TOKEN_NAME || nToken == TOKEN_DBL_RIGHT_ANGLE_BRACKET; }
+
 }  // namespace
 
 #define YYINITDEPTH quillon::limits::kParserInitialDepth
@@ -101,7 +105,7 @@ indirect_objects:
 /* Reduced as soon as the header is shifted, before the scanner reads what
    follows it, so that strings and streams may open from here on. */
 object_header:
-  TOKEN_OBJ  { context.EnterObject(); $$ = $1; }
+  TOKEN_OBJ  { context.EnterObject($1); $$ = $1; }
 ;
 
 /* Without "endobj" the second rule is the default reduction: whatever follows
@@ -156,9 +160,22 @@ array:
   TOKEN_LEFT_SQUARE_BRACKET array_objects TOKEN_RIGHT_SQUARE_BRACKET  { $$ = $2; }
 ;
 
+/* A value that does not parse is skipped up to the next key or ">>", so that
+   the entries before and after it stay: the tokens up to there are dropped
+   one by one (yyclearin forgets a token without freeing its value, so the
+   action frees it first). A header, "endobj" or the end of the input ends
+   the object instead, and the error goes on to the level around the
+   dictionary, up to the dropping of the whole object (YYERROR leaves $1 to
+   this action). */
 dict_objects:
   %empty                               { $$ = context.NewDict(); }
 | dict_objects TOKEN_NAME object       { $$ = context.SetEntry($1, $2, $3); }
+| dict_objects error                   { if (EndsObject(yychar)) { delete $1; YYERROR; }
+                                         if (!ContinuesDict(yychar)) {
+                                           yydestruct("Dropping", YYTRANSLATE(yychar), &yylval, context);
+                                           yyclearin;
+                                         }
+                                         yyerrok; $$ = $1; }
 ;
 
 dict:
@@ -223,6 +240,7 @@ void ParseObjects(CScanner& scanner, CPDFFile& file) {
   // Every run that fills the stack has consumed tokens, so this ends.
   while (pdfparse(context) == kStackExhausted) {
   }
+  context.FinishReport();
   context.RethrowFailure();
 }
 

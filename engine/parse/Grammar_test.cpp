@@ -19,7 +19,8 @@ using testing::DescribeFiledObjects;
 // Parses the bytes into file; the number of filed objects.
 int32_t Parse(std::string_view bytes, CPDFFile& file) {
   CTestSource<> source(bytes);
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   ParseObjects(scanner, file);
   return file.m_objects.m_nObjects;
 }
@@ -53,7 +54,7 @@ const GrammarCase kEndobjCases[] = {
     {"StreamWithoutEndobj", "1 0 obj <<>> stream\nx\nendstream 2 0 obj 2",
      "2 0: 2\n1 0: << >> stream(\\x0Ax\\x0A)"},
     {"UnclosedDictionaryIsLost", "1 0 obj << /A 1 2 0 obj 2 endobj", "2 0: 2"},
-    {"KeyThatIsNoNameIsLost", "1 0 obj << 1 2 >> 2 0 obj 2", "2 0: 2"},
+    {"KeyThatIsNoNameIsSkipped", "1 0 obj << 1 2 >> 2 0 obj 2", "2 0: 2\n1 0: << >>"},
     {"EmptyObjectIsLost", "1 0 obj 2 0 obj 2", "2 0: 2"},
 };
 
@@ -73,10 +74,11 @@ const GrammarCase kJunkCases[] = {
     {"LookaheadHexStringAfterObjectWithoutEndobj", "1 0 obj /N <2 0 obj 2 endobj>", "2 0: 2\n1 0: /N"},
     {"LookaheadStreamAfterObjectWithoutEndobj", "1 0 obj [1] stream 2 0 obj 2 endobj endstream",
      "2 0: 2\n1 0: [ 1 ]"},
-    {"StringOpenedByTheTokenThatFailed", "1 0 obj << /A 1 (2 0 obj 2 endobj) >> endobj", "2 0: 2"},
+    // A string where a key should stand is skipped like any stray value.
+    {"StringOpenedByTheTokenThatFailed", "1 0 obj << /A 1 (2 0 obj 2 endobj) >> endobj", "1 0: << /A 1 >>"},
     {"HeaderAfterACompleteObjectOpensStrings", "1 0 obj 1 2 0 obj (s) endobj", "2 0: (s)\n1 0: 1"},
     {"HeaderThatFailedOpensStrings", "1 0 obj << /A 2 0 obj (s) endobj", "2 0: (s)"},
-    {"HeaderEndingRecoveryOpensStrings", "1 0 obj << 1 2 >> 3 0 obj (s) endobj", "3 0: (s)"},
+    {"HeaderEndingRecoveryOpensStrings", "1 0 obj << /A 1 2 3 0 obj (s) endobj", "3 0: (s)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Junk, GrammarFiles, ::testing::ValuesIn(kJunkCases),
@@ -86,8 +88,13 @@ const GrammarCase kGrammarCases[] = {
     {"Dictionary", "1 0 obj << /Type /Page >> endobj", "1 0: << /Type /Page >>"},
     {"EveryKindOfObject", "2 0 obj [true 1 -2.5 /N null 3 0 R (a\\)(b)c) <41 42> [] << >>] endobj",
      "2 0: [ true 1 -2.5 /N null 3 0 R (a\\x5C)(b)c) <41\\x2042> [ ] << >> ]"},
-    {"KeyThatIsNoName", "1 0 obj << 1 2 >> endobj", ""},
-    {"OddDictionary", "1 0 obj << /A >> endobj", ""},
+    // A value that does not parse is skipped up to the next key or ">>".
+    {"KeyThatIsNoName", "1 0 obj << 1 2 >> endobj", "1 0: << >>"},
+    {"OddDictionary", "1 0 obj << /A >> endobj", "1 0: << >>"},
+    {"BrokenValueBetweenGoodEntries", "1 0 obj << /A 1 /B [2 >> /C 3 >> endobj", "1 0: << /A 1 >>"},
+    {"StrayValuesBetweenEntries", "1 0 obj << /A 1 2 ] (x) /C << /D 4 >> >> endobj",
+     "1 0: << /A 1 /C << /D 4 >> >>"},
+    {"BrokenValueBeforeTheNextObjectDropsTheObject", "1 0 obj << /A [1 2 0 obj 2 endobj", "2 0: 2"},
     {"DuplicateKeyKeepsTheSecondValue", "1 0 obj << /A 1 /B 3 /A 2 >> endobj", "1 0: << /A 2 /B 3 >>"},
     {"CrossReferenceAndTrailerSkipped",
      "%PDF-1.4\n1 0 obj 1 endobj\nxref\n0 2\n0000000000 65535 f \n0000000009 00000 n \n"
@@ -97,12 +104,14 @@ const GrammarCase kGrammarCases[] = {
      "4294967295 4294967295: 7\n4294967295 4294967295: 8"},
     {"StreamDataIsTheBytesBetweenTheKeywords", "1 0 obj << /Length 1 >> stream\r\nab\nendstream endobj",
      "1 0: << /Length 1 >> stream(\\x0D\\x0Aab\\x0A)"},
-    {"StreamWithoutEndstreamTakesUpToTheNext",
+    // A stream whose "endstream" is lost ends before the next object's header.
+    {"StreamWithoutEndstreamEndsAtTheNextObject",
      "1 0 obj <<>> stream\nab endobj 2 0 obj 2 endobj 3 0 obj <<>> stream\nc\nendstream endobj",
-     "1 0: << >> stream(\\x0Aab\\x20endobj\\x202\\x200\\x20obj\\x202\\x20endobj\\x203\\x200\\x20obj\\x20<<>>"
-     "\\x20stream\\x0Ac\\x0A)"},
-    {"UnterminatedStreamIsLost", "1 0 obj 1 endobj 2 0 obj << >> stream\nabc endobj 3 0 obj 3 endobj",
-     "1 0: 1"},
+     "3 0: << >> stream(\\x0Ac\\x0A)\n2 0: 2\n1 0: << >> stream(\\x0Aab\\x20)"},
+    {"StreamCutBeforeTheNextObjectIsKept",
+     "1 0 obj 1 endobj 2 0 obj << >> stream\nabc endobj 3 0 obj 3 endobj",
+     "3 0: 3\n2 0: << >> stream(\\x0Aabc\\x20)\n1 0: 1"},
+    {"UnterminatedStreamIsLost", "1 0 obj 1 endobj 2 0 obj << >> stream\nabc endobj", "1 0: 1"},
     {"EndstreamBetweenObjectsIsSkipped", "1 0 obj 1 endobj endstream 2 0 obj 2 endobj", "2 0: 2\n1 0: 1"},
     {"BareReference", "3 0 obj 4 0 R endobj", "3 0: 4 0 R"},
     {"ReferenceNumberedZero", "4 0 obj << /Type /Page /Parent 0 0 R >> endobj",

@@ -50,9 +50,35 @@ bool CInputBuffer::Fill() {
     m_bEndOfFile = true;
     return false;
   }
+  CountLineFeeds(m_pLimit, nRead);
   m_pLimit += nRead;
   *m_pLimit = 0;
   return true;
+}
+
+void CInputBuffer::CountLineFeeds(const uint8_t* pBytes, size_t nCount) {
+  for (const uint8_t* p = pBytes; m_bSawBareLineFeed == false;) {
+    const auto* pFeed =
+        static_cast<const uint8_t*>(std::memchr(p, '\n', static_cast<size_t>(pBytes + nCount - p)));
+    if (pFeed == nullptr) break;
+    m_bSawLineFeed = true;
+    if ((pFeed == pBytes ? m_nLastRead : pFeed[-1]) != '\r') m_bSawBareLineFeed = true;
+    p = pFeed + 1;
+  }
+  m_nLastRead = pBytes[nCount - 1];
+}
+
+bool CInputBuffer::CopyBuffered(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const {
+  const auto nBuffered = static_cast<uint64_t>(m_pLimit - m_pBuffer);
+  if (nOffset < m_nBufferOffset || nOffset - m_nBufferOffset > nBuffered ||
+      nBuffered - (nOffset - m_nBufferOffset) < nCount)
+    return false;
+  std::memcpy(pTarget, m_pBuffer + (nOffset - m_nBufferOffset), nCount);
+  return true;
+}
+
+size_t CInputBuffer::Peek(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const {
+  return CopyBuffered(nOffset, pTarget, nCount) ? nCount : m_source.ReadAt(nOffset, pTarget, nCount);
 }
 
 void CInputBuffer::Shift(size_t nBytes) {

@@ -53,6 +53,18 @@ class CInputBuffer {
   // Source offset of the cursor.
   uint64_t GetCursorOffset() const { return m_nBufferOffset + static_cast<uint64_t>(m_pCursor - m_pBuffer); }
   size_t GetCapacity() const { return m_nCapacity; }
+  // Whether the source has no more bytes than those buffered.
+  bool AtEnd() const { return m_bEndOfFile; }
+  // Copies nCount bytes from source offset nOffset when they are all
+  // buffered; false otherwise.
+  bool CopyBuffered(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
+  // Copies up to nCount bytes from source offset nOffset, from the buffer or
+  // else straight from the source; returns how many.
+  size_t Peek(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
+
+  // Whether every line feed read so far follows a carriage return, and there
+  // was one: the mark of a file sent through a text-mode transfer.
+  bool LineFeedsAllFollowReturns() const { return m_bSawLineFeed && !m_bSawBareLineFeed; }
 
   // The matcher's registers: next byte, last accepting position, token start
   // and end of the buffered bytes (where the end mark sits).
@@ -64,6 +76,8 @@ class CInputBuffer {
  private:
   void Grow();
   void Shift(size_t nBytes);
+  // Notes the line feeds of bytes just read.
+  void CountLineFeeds(const uint8_t* pBytes, size_t nCount);
 
   CInputSource& m_source;
   CBufferAllocator& m_allocator;
@@ -71,6 +85,9 @@ class CInputBuffer {
   size_t m_nCapacity;
   uint64_t m_nBufferOffset = 0;  // source offset of m_pBuffer[0]
   bool m_bEndOfFile = false;
+  bool m_bSawLineFeed = false;
+  bool m_bSawBareLineFeed = false;
+  uint8_t m_nLastRead = 0;  // the last byte read, which the next read's first may follow
 };
 
 }  // namespace quillon

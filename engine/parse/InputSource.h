@@ -20,6 +20,9 @@ class CInputSource {
   // Copies up to nCount of the next bytes to pBuffer and returns how many;
   // 0 at the end of the input.
   virtual size_t Read(void* pBuffer, size_t nCount) = 0;
+  // Copies up to nCount bytes from nOffset of the input on, without moving
+  // where Read goes on; returns how many.
+  virtual size_t ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) = 0;
 };
 
 // The source file, read sequentially from its current position; a read error
@@ -28,6 +31,7 @@ class CFileInput final : public CInputSource {
  public:
   explicit CFileInput(CFileEx& file) : m_file(file) {}
   size_t Read(void* pBuffer, size_t nCount) override;
+  size_t ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) override;
 
  private:
   CFileEx& m_file;
@@ -36,10 +40,13 @@ class CFileInput final : public CInputSource {
 // Bytes in memory that the caller keeps alive while they are read.
 class CMemoryInput final : public CInputSource {
  public:
-  CMemoryInput(const uint8_t* pBytes, size_t nLength) : m_pNext(pBytes), m_pEnd(pBytes + nLength) {}
+  CMemoryInput(const uint8_t* pBytes, size_t nLength)
+      : m_pBegin(pBytes), m_pNext(pBytes), m_pEnd(pBytes + nLength) {}
   size_t Read(void* pBuffer, size_t nCount) override;
+  size_t ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) override;
 
  private:
+  const uint8_t* m_pBegin;
   const uint8_t* m_pNext;
   const uint8_t* m_pEnd;
 };

@@ -15,6 +15,7 @@
 #include "parse/ByteClasses.h"
 #include "parse/Grammar.h"
 #include "parse/Inflate.h"
+#include "parse/LineEndRepair.h"
 #include "parse/Scanner.h"
 
 namespace quillon {
@@ -25,8 +26,9 @@ namespace {
 constexpr std::string_view kMemberOpening = " 0 obj\r\n";
 constexpr std::string_view kMemberClosing = "\r\nendobj";
 
+// The filter's name, or its abbreviation, which some producers write.
 bool IsFlateName(const CPDFObject* pObject) {
-  return pObject != nullptr && pObject->IsName(names::kFlateDecode);
+  return pObject != nullptr && (pObject->IsName(names::kFlateDecode) || pObject->IsName(names::kFl));
 }
 
 // Absent, the name, or an array holding just the name.
@@ -109,11 +111,12 @@ uint64_t InflateBudgetFor(uint64_t nSourceLength) {
 }
 
 std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
-                                        uint64_t& nInflateBudget) {
+                                        uint64_t& nInflateBudget, bool* pbComplete) {
   const auto [pData, nLength] = StoredData(*stream.m_pData);
+  if (pbComplete != nullptr) *pbComplete = true;
   if (!layout.bFlate) return std::vector<uint8_t>(pData, pData + nLength);
   std::vector<uint8_t> data =
-      Inflate(pData, nLength, static_cast<size_t>(std::min<uint64_t>(nInflateBudget, SIZE_MAX)));
+      Inflate(pData, nLength, static_cast<size_t>(std::min<uint64_t>(nInflateBudget, SIZE_MAX)), pbComplete);
   nInflateBudget -= data.size();
   AddTextToMemoryBudget(data.size());
   return data;
@@ -137,16 +140,22 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
   return members;
 }
 
-void ExpandObjectStream(const CPDFStream& stream, CPDFFile& file) {
+void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConverted) {
   const std::optional<CObjectStreamLayout> layout = GetObjectStreamLayout(stream);
   if (!layout) return;
-  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout, file.m_nInflateBudget);
+  CRepairReport& report = file.m_report;
+  if (bLineEndsConverted && UndoLineEndConversion(stream)) ++report.nLineEndConversionsUndone;
+  bool bComplete = true;
+  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout, file.m_nInflateBudget, &bComplete);
+  if (!bComplete) ++report.nObjectStreamsDamaged;
+  const int32_t nFiledBefore = file.m_objects.m_nObjects;
   std::vector<uint8_t> text;
   for (const CObjectStreamMember& member : ReadObjectStreamMembers(data.data(), data.size(), *layout)) {
     MakeMemberText(member, data, text);
     CScanner scanner(text.data(), text.size(), file);
     ParseObjects(scanner, file);
   }
+  report.nObjectStreamMembers += static_cast<uint64_t>(file.m_objects.m_nObjects - nFiledBefore);
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include "parse/ParseContext.h"
 
 #include <memory>
+#include <optional>
 
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
@@ -28,7 +29,29 @@ int CParseContext::NextToken(CTokenValue& value) noexcept {
   return nToken;
 }
 
-void CParseContext::EnterObject() noexcept { m_scanner.EnterObject(); }
+void CParseContext::EnterObject(CTokenPair header) noexcept {
+  m_scanner.EnterObject();
+  if (!m_scanner.ReadsSourceFile()) return;
+  const uint64_t nOffset = m_scanner.GetTokenOffset();
+  NoteBrokenObject(nOffset);
+  m_pendingHeader = CPendingHeader{nOffset, header};
+}
+
+void CParseContext::NoteBrokenObject(uint64_t nEnd) noexcept {
+  if (!m_pendingHeader || m_pFailure) return;
+  const CTokenPair pair = m_pendingHeader->pair;
+  const bool bNumbered = !(CNumberPair{pair.nNum, pair.nGen} == OBJ_UNNUMBERED);
+  Guard([&] {
+    m_file.m_report.skipped.Add({CReportRegion::kBrokenObject, m_pendingHeader->nOffset, nEnd,
+                                 bNumbered ? std::optional<uint32_t>(pair.nNum) : std::nullopt});
+  });
+  m_pendingHeader.reset();
+}
+
+void CParseContext::FinishReport() noexcept {
+  if (!m_scanner.ReadsSourceFile()) return;
+  NoteBrokenObject(m_scanner.GetCursorOffset());
+}
 
 void CParseContext::ReturnToTopLevel() noexcept { m_scanner.ReturnToTopLevel(); }
 
@@ -38,12 +61,14 @@ void CParseContext::FileObject(CTokenPair header, CPDFObject* pObject) noexcept 
   // but still waited for the token after it was on the stack when the run
   // failed, and what was on the stack then is not part of the result.
   if (m_pFailure || !pOwned) return;
-  const CPDFStream* pStream = pOwned->AsStream();
+  m_pendingHeader.reset();
+  CPDFStream* pStream = pOwned->AsStream();
   if (!Guard([&] { m_file.m_objects.Add(MakeObjectKey({header.nNum, header.nGen}), std::move(pOwned)); }))
     return;
   // An object stream of the source file files its members right behind it;
   // the objects of a member's text are filed as they are.
-  if (pStream != nullptr && m_scanner.ReadsSourceFile()) Guard([&] { ExpandObjectStream(*pStream, m_file); });
+  if (pStream != nullptr && m_scanner.ReadsSourceFile())
+    Guard([&] { ExpandObjectStream(*pStream, m_file, m_scanner.LooksLineEndConverted()); });
 }
 
 CPDFBasicObject* CParseContext::NewString() noexcept {
@@ -103,6 +128,10 @@ CStreamData* CParseContext::BeginStream(CPDFDict* pDict) noexcept {
     // The data of an object stream is expanded as soon as the stream is
     // filed, and the text of a member is in memory anyway: both stay in memory.
     const bool bInSource = m_scanner.ReadsSourceFile() && pOwnedDict->GetTypeName() != names::kObjStm;
+    const CPDFInteger* pLength = pOwnedDict->GetIntegerFor(names::kLength);
+    m_scanner.BeginStreamData(pLength != nullptr && pLength->m_nValue >= 0
+                                  ? std::optional<uint64_t>(static_cast<uint64_t>(pLength->m_nValue))
+                                  : std::nullopt);
     pData = std::make_unique<CStreamData>(std::move(pOwnedDict), bInSource ? m_file.m_pSource.get() : nullptr,
                                           m_scanner.GetCursorOffset())
                 .release();

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "parse/Token.h"
 
@@ -34,8 +35,11 @@ class CParseContext {
   // The parser's place, passed on to the scanner of this run: inside an
   // object from its header on, between objects when a run starts, after an
   // object was filed and after recovery.
-  void EnterObject() noexcept;
+  void EnterObject(CTokenPair header) noexcept;
   void ReturnToTopLevel() noexcept;
+  // After the last token: an object whose header was read but that was not
+  // filed goes into the repair report as a broken object.
+  void FinishReport() noexcept;
 
   // A complete indirect object, with or without "endobj": filed under its
   // header's pair, unless the run has failed.
@@ -67,9 +71,18 @@ class CParseContext {
   template <class F>
   bool Guard(F&& f) noexcept;
 
+  // A broken object of the source file for the repair report: the object of
+  // the last header read is broken unless it is filed before the next one.
+  void NoteBrokenObject(uint64_t nEnd) noexcept;
+
   CScanner& m_scanner;
   CPDFFile& m_file;
   std::exception_ptr m_pFailure;
+  struct CPendingHeader {
+    uint64_t nOffset;
+    CTokenPair pair;
+  };
+  std::optional<CPendingHeader> m_pendingHeader;
 };
 
 }  // namespace quillon

@@ -63,12 +63,12 @@ TEST_F(ParsePDFTest, StopRequestKeepsWhatWasFiled) {
 
 TEST_F(ParsePDFTest, StringAndStreamOpenersBetweenObjectsAreNoTokens) {
   // Each token costs a stop query. Between objects - before the first, after
-  // one with and one without "endobj", after recovery - "(", "<" and "stream"
-  // are skipped; only the "(" read as the lookahead of object 2 is a token.
+  // one with and one without "endobj" - "(", "<" and "stream" are skipped;
+  // only the "(" read as the lookahead of objects 2 and 3 is a token.
   EXPECT_EQ(Parse("( < stream 1 0 obj 1 endobj ( < stream 2 0 obj 2 ( < stream 3 0 obj << 1 >> ( < stream"),
-            2);
+            3);
   const std::vector<int32_t> codes = m_recorder.Codes(/*skipPolling=*/false);
-  EXPECT_EQ(std::count(codes.begin(), codes.end(), CB_QUERY_STOP), 11);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CB_QUERY_STOP), 12);
 }
 
 TEST_F(ParsePDFTest, WorksWithoutACallback) {

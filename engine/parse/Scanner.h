@@ -12,6 +12,19 @@
 // ends, a hexadecimal string's digits and white space - each run as long as
 // the bytes already buffered allow, so that a run never waits for a read.
 //
+// Damage must not let one token swallow the objects after it, so strings and
+// stream data stop at object boundaries:
+// - Stream data ends at the "endstream" that its dictionary's "/Length"
+//   points at (after an optional line break) when one stands there, whatever
+//   the data holds; otherwise at the first "endstream", or at the first
+//   "endobj" followed by white space and an object header ("N G obj"),
+//   whichever comes first - then the stream ends before that "endobj".
+// - A literal or hexadecimal string ends, unterminated, at a line break
+//   followed (after optional white space) by an object header, and a literal
+//   string also at "endobj" followed by white space and an object header; the
+//   scanner goes on between objects from there, so the object that held the
+//   string is dropped and the next one is found.
+//
 // The stop question and the reading percentage go out before every token,
 // and also every limits::kPollInterval bytes while white space, comments and
 // junk are skipped, so that a long blank run can be stopped too.
@@ -19,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "io/RepairChannel.h"
@@ -41,6 +55,9 @@ class CScanner {
   // references point into file's object map.
   CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel& channel,
            CBufferAllocator& allocator = SystemBufferAllocator());
+  // The channel must outlive the scanner.
+  CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel&& channel,
+           CBufferAllocator& allocator = SystemBufferAllocator()) = delete;
   // Reads a text in memory that the caller keeps alive; asks no stop
   // question and sends no progress. References point into file's object map.
   CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file);
@@ -57,6 +74,9 @@ class CScanner {
   Condition GetCondition() const { return m_condition; }
   // Whether the tokens come from the source file, not from a text in memory.
   bool ReadsSourceFile() const { return m_pSource != nullptr; }
+  // Whether the input read so far looks sent through a text-mode transfer
+  // (parse/LineEndRepair.h).
+  bool LooksLineEndConverted() const { return m_input.LineFeedsAllFollowReturns(); }
 
   // The parser's place, which decides whether strings and streams may open.
   // Between objects "(", "<" and "stream" are skipped like any byte that fits
@@ -66,6 +86,10 @@ class CScanner {
   // parser drives is inside an object and applies every rule.
   void EnterObject() noexcept { m_bTopLevel = false; }
   void ReturnToTopLevel() noexcept;
+
+  // Told when "stream" has been read: the dictionary's "/Length" when it is a
+  // direct non-negative integer.
+  void BeginStreamData(std::optional<uint64_t> nLength);
 
  private:
   // Whether the caller asks to stop; sends the reading percentage otherwise.
@@ -79,10 +103,31 @@ class CScanner {
   // the run was skipped (white space, a comment's text), or 0 when there is
   // none and the automaton decides.
   int MatchRun(CTokenValue& value);
+  // The same within the buffered bytes; kNeedMore when a boundary can be
+  // told only from bytes not yet read.
+  int MatchBufferedRun(CTokenValue& value);
+  int MatchStreamRun(CTokenValue& value);
+  int MatchLiteralRun(CTokenValue& value);
+  int MatchHexRun(CTokenValue& value);
+  // Leaves an unterminated string at an object boundary.
+  void AbandonString();
+  // At a line end inside a string: kSkipped when an object header follows
+  // and the string was left, kNeedMore when that cannot be told yet, 0 when
+  // the line end belongs to the string.
+  int StopAtLineEnd(const uint8_t* p, const uint8_t* pLimit, bool bAtEnd);
   static constexpr int kSkipped = -1;
+  static constexpr int kNeedMore = -2;
 
   void Enter(Condition condition);
+  void EnterString(Condition condition);
   void Leave();
+  // The repair report's regions: junk between objects (bytes skipped, or
+  // tokens that no object takes, outside the file's structure), and strings
+  // or stream data cut at an object boundary (from nStart to the cursor).
+  void NoteSkipped();
+  void NoteStructure();
+  void FlushJunk();
+  void NoteCut(uint64_t nStart);
 
   int MakeBasic(CTokenValue& value, int nToken, int32_t nKind);
   int MakeNumber(CTokenValue& value);
@@ -96,7 +141,7 @@ class CScanner {
   CFileEx* const m_pSource;  // whose reading progress is reported; null for a text in memory
   const uint64_t m_nLength;
   CPDFFile& m_file;
-  const CRepairChannel m_channel;
+  const CRepairChannel& m_channel;
   std::unique_ptr<CInputSource> m_pInputSource;
   CInputBuffer m_input;
   Condition m_condition = INITIAL;
@@ -105,6 +150,15 @@ class CScanner {
   bool m_bTopLevel = false;  // the parser waits between objects for a header
   bool m_bStopped = false;
   uint64_t m_nPolledAt = 0;  // cursor offset of the last poll
+  // Where the "endstream" of the stream data being read stands, when its
+  // length says so; kSearchEnd while it is searched for.
+  static constexpr uint64_t kSearchEnd = UINT64_MAX;
+  uint64_t m_nStreamEnd = kSearchEnd;
+  uint64_t m_nStreamStart = 0;  // offset of the first byte of the stream data being read
+  uint64_t m_nStringStart = 0;  // offset of the "(" or "<" of the string being read
+  bool m_bInStructure = false;  // between objects, after a structure word
+  std::optional<uint64_t> m_nJunkStart;
+  uint64_t m_nJunkEnd = 0;
 };
 
 }  // namespace quillon

@@ -44,6 +44,12 @@ bool ParseNumberPair(const uint8_t* p, const uint8_t* pEnd, CTokenPair& pair) {
 
 CTokenPair ToTokenPair(CNumberPair pair) { return {pair.nNum, pair.nGen}; }
 
+// The channel of a scanner that reads a text in memory: it asks nothing.
+const CRepairChannel& SilentChannel() {
+  static const CRepairChannel channel;
+  return channel;
+}
+
 }  // namespace
 
 CScanner::CScanner(CFileEx& source, uint64_t nLength, CPDFFile& file, const CRepairChannel& channel,
@@ -59,6 +65,7 @@ CScanner::CScanner(const uint8_t* pText, size_t nLength, CPDFFile& file)
     : m_pSource(nullptr),
       m_nLength(0),
       m_file(file),
+      m_channel(SilentChannel()),
       m_pInputSource(std::make_unique<CMemoryInput>(pText, nLength)),
       m_input(*m_pInputSource) {}
 
@@ -68,7 +75,44 @@ int CScanner::NextToken(CTokenValue& value) {
     m_bStopped = true;
     return TOKEN_END;
   }
-  return Match(value);
+  const int nToken = Match(value);
+  if (m_bTopLevel && m_pSource != nullptr) {
+    if (nToken == TOKEN_OBJ || nToken == TOKEN_END) {
+      FlushJunk();
+      m_bInStructure = false;
+    } else {
+      NoteSkipped();
+    }
+  }
+  return nToken;
+}
+
+void CScanner::NoteSkipped() {
+  if (!m_bTopLevel || m_bInStructure || m_pSource == nullptr) return;
+  if (!m_nJunkStart) m_nJunkStart = m_input.GetTokenOffset();
+  m_nJunkEnd = m_input.GetCursorOffset();
+}
+
+void CScanner::NoteStructure() {
+  if (!m_bTopLevel) return;
+  FlushJunk();
+  m_bInStructure = true;
+}
+
+void CScanner::FlushJunk() {
+  if (!m_nJunkStart) return;
+  m_file.m_report.skipped.Add({CReportRegion::kJunk, *m_nJunkStart, m_nJunkEnd, std::nullopt});
+  m_nJunkStart.reset();
+}
+
+void CScanner::EnterString(Condition condition) {
+  m_nStringStart = m_input.GetTokenOffset();
+  Enter(condition);
+}
+
+void CScanner::NoteCut(uint64_t nStart) {
+  if (m_pSource == nullptr) return;
+  m_file.m_report.skipped.Add({CReportRegion::kCutAtBoundary, nStart, m_input.GetCursorOffset(), std::nullopt});
 }
 
 bool CScanner::PollWhileSkipping() {
@@ -109,6 +153,7 @@ void CScanner::ReturnToTopLevel() noexcept {
     m_condition = INITIAL;
     m_conditionStack.clear();
     m_nDepth = 0;
+    m_nStreamEnd = kSearchEnd;
   }
 }
 
@@ -198,15 +243,16 @@ int CScanner::Match(CTokenValue& value) {
       // Between objects strings and streams do not open and their opening
       // bytes are skipped ("stream" whole, which equals skipping it byte by
       // byte, since no token starts inside it).
-      <INITIAL> "("                { if (m_bTopLevel) continue;
-                                     m_nDepth = 1; Enter(LITSTR); return TOKEN_LEFT_PAREN; }
+      <INITIAL> "("                { if (m_bTopLevel) { NoteSkipped(); continue; }
+                                     m_nDepth = 1; EnterString(LITSTR); return TOKEN_LEFT_PAREN; }
       <LITSTR> "("                 { ++m_nDepth; return MakeBytes(value, TOKEN_LITSTR_BYTES); }
       <LITSTR> ")"                 { return CloseParen(value); }
-      <LITSTR> "\\" [^]            { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
+      // A backslash before a line end continues the string; CR LF is one line end.
+      <LITSTR> "\\" ("\r\n" | [^]) { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
       <LITSTR> *                   { return MakeBytes(value, TOKEN_LITSTR_BYTES); }
 
-      <INITIAL> "<"                { if (m_bTopLevel) continue;
-                                     Enter(HEXSTR); return TOKEN_LEFT_ANGLE_BRACKET; }
+      <INITIAL> "<"                { if (m_bTopLevel) { NoteSkipped(); continue; }
+                                     EnterString(HEXSTR); return TOKEN_LEFT_ANGLE_BRACKET; }
       <HEXSTR> hexdigit | white    { return MakeBytes(value, TOKEN_HEXSTR_BYTES); }
       <HEXSTR> ">"                 { Leave(); return TOKEN_RIGHT_ANGLE_BRACKET; }
       // A byte that does not belong ends the string and is read again.
@@ -218,19 +264,25 @@ int CScanner::Match(CTokenValue& value) {
       <INITIAL> "<<"               { return TOKEN_DBL_LEFT_ANGLE_BRACKET; }
       <INITIAL> ">>"               { return TOKEN_DBL_RIGHT_ANGLE_BRACKET; }
 
-      <INITIAL> "stream"           { if (m_bTopLevel) continue; Enter(STREAMDATA); return TOKEN_STREAM; }
+      <INITIAL> "stream"           { if (m_bTopLevel) { NoteSkipped(); continue; }
+                                     Enter(STREAMDATA); return TOKEN_STREAM; }
       <STREAMDATA> "endstream"     { Leave(); return TOKEN_ENDSTREAM; }
       <STREAMDATA> *               { return MakeBytes(value, TOKEN_STREAM_BYTE); }
       // Outside stream data the keyword is skipped whole, so that its tail
       // cannot open a stream that swallows the objects after it.
-      <INITIAL> "endstream"        { continue; }
+      <INITIAL> "endstream"        { NoteSkipped(); continue; }
+      // The words of the file's own structure - cross-reference tables and
+      // trailers - are no tokens; between objects, what follows them up to
+      // the next header is structure, not junk.
+      <INITIAL> "xref" | "trailer" | "startxref"
+                                   { NoteStructure(); continue; }
 
       <INITIAL> "null"             { return MakeBasic(value, TOKEN_NULL, PDF_NULL); }
       <INITIAL> refpair "R"        { return MakeReference(value); }
       <INITIAL> "obj"              { value.pair = ToTokenPair(OBJ_UNNUMBERED); return TOKEN_OBJ; }
       <INITIAL> headerpair "obj"   { return MakeObjectHeader(value); }
       <INITIAL> "endobj"           { return TOKEN_ENDOBJ; }
-      <INITIAL> *                  { continue; }
+      <INITIAL> *                  { NoteSkipped(); continue; }
 
       <INITIAL, COMMENT, LITSTR, HEXSTR, STREAMDATA> $ { return TOKEN_END; }
     */

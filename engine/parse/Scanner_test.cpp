@@ -58,7 +58,7 @@ const TokenCase kTokenCases[] = {
      "F"s,
      "0: NAME: /A\n2: NAME: /B\n5: NAME: /\n7: NAME: /x\\x0By\\xE9\n13: NAME: /C#20D\n20: NAME: /E"},
     {"HexStringKeepsWhiteSpace", "<48 65\n>",
-     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 48\\x2065\\x0A\n7: RIGHT_ANGLE_BRACKET"},
+     "0: LEFT_ANGLE_BRACKET\n1: HEXSTR_BYTES: 48\\x2065\n6: HEXSTR_BYTES: \\x0A\n7: RIGHT_ANGLE_BRACKET"},
     {"HexStringPassesNul",
      "<4\x00"
      "1>"s,
@@ -93,8 +93,9 @@ class ScannerTest : public ::testing::Test {
                  uint64_t nLength = UINT64_MAX) {
     m_pSource = std::make_unique<CTestSource<>>(bytes);
     m_pFile = std::make_unique<CPDFFile>();
+    m_channel = channel;
     m_pScanner = std::make_unique<CScanner>(m_pSource->file(), nLength == UINT64_MAX ? bytes.size() : nLength,
-                                            *m_pFile, channel);
+                                            *m_pFile, m_channel);
     return *m_pScanner;
   }
   std::string Dump(std::string_view bytes, const CRepairChannel& channel = CRepairChannel(),
@@ -104,6 +105,7 @@ class ScannerTest : public ::testing::Test {
 
   std::unique_ptr<CTestSource<>> m_pSource;
   std::unique_ptr<CPDFFile> m_pFile;
+  CRepairChannel m_channel;
   std::unique_ptr<CScanner> m_pScanner;
 };
 
@@ -159,7 +161,8 @@ TEST_F(ScannerTest, ReturningBetweenObjectsAbandonsAnOpenStringOrStream) {
 TEST_F(ScannerTest, ReferencesPointIntoTheFilesObjectMap) {
   CTestSource<> source("3 0 R");
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INDIRECT_REF);
   std::unique_ptr<CPDFIndirectRef> pRef(value.pRef);
@@ -183,7 +186,8 @@ TEST_P(ScannerLongTokens, HighBytesInAName) {
   const std::string name = "/" + std::string(GetParam(), '\xFF');
   CTestSource<> source("1 " + name + " 2");
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_INTEGER);
   delete value.pInteger;
@@ -204,7 +208,8 @@ TEST_P(ScannerLongTokens, StreamDataInRunsOfTheBufferedBytes) {
   data.replace(data.size() / 2, 8, "endstrea");
   CTestSource<> source("stream" + data + "endstream");
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   CTokenValue value{};
   ASSERT_EQ(scanner.NextToken(value), TOKEN_STREAM);
   std::string got;

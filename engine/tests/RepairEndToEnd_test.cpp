@@ -3,11 +3,14 @@
 // with the messages, the stop request and the version choice of the
 // interface.
 #include <filesystem>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "PdfTools.h"
+#include "Process.h"
 #include "RepairCall.h"
 #include "SampleDocument.h"
 
@@ -48,9 +51,8 @@ TEST_F(RepairEndToEnd, TheUndamagedSampleIsValid) {
 }
 
 // A repaired document must pass qpdf without warnings: the engine writes a
-// fresh cross-reference table and trailer, and every stream it keeps was
-// read up to its "endstream". The one exception is damage that leaves an
-// object of the wrong kind where a page expects its contents.
+// fresh cross-reference table and trailer, every stream with its true
+// length, and no page entry that names an object of the wrong kind.
 TEST_F(RepairEndToEnd, DamagedSamplesComeOutValid) {
   for (const Damage& damage : DamagedSamples()) {
     SCOPED_TRACE(damage.name);
@@ -58,7 +60,7 @@ TEST_F(RepairEndToEnd, DamagedSamplesComeOutValid) {
     EXPECT_EQ(Repair(damage.bytes, r), 1);
     EXPECT_TRUE(r.Texts(CB_ERROR).empty()) << r.Texts(CB_ERROR).at(0);
     QpdfVerdict verdict = QpdfCheck(output);
-    EXPECT_EQ(verdict.exitCode, damage.qpdfWarns ? 3 : 0) << verdict.report;
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
     EXPECT_EQ(PdfInfoPages(output), damage.expectedPages);
     const std::string written = ReadFile(output);
     int contents = 0;
@@ -224,6 +226,84 @@ TEST_F(RepairEndToEnd, ASourceChangedBeforeItsLongStreamsAreCopiedFailsTheRepair
   const std::vector<std::string> files = writer.recorder.Texts(CB_OUTPUT_FILE);
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(ReadFile(files[0]).find("later"), std::string::npos);
+}
+
+// Streams whose "/Length" is wrong come out with their true length, so
+// that readers need not recover it.
+TEST_F(RepairEndToEnd, WrongStreamLengthsAreWrittenTrue) {
+  std::string bytes = MakeSampleDocument().bytes;
+  // The three content streams: one length too long, one too short, one
+  // through a reference to a wrong number; the right ones are their size.
+  const std::regex length("/Length ([0-9]+) >>");
+  std::string damaged;
+  int n = 0;
+  for (std::sregex_iterator it(bytes.begin(), bytes.end(), length), end; it != end; ++it, ++n) {
+    const int stated = std::stoi((*it)[1]);
+    const std::string replacement = n == 0   ? std::to_string(stated + 40)
+                                    : n == 1 ? std::to_string(stated / 2)
+                                             : "99 0 R";
+    damaged += it->prefix().str() + "/Length " + replacement + " >>";
+    if (std::next(it) == end) damaged += it->suffix().str();
+  }
+  ASSERT_EQ(n, 3);
+  Recorder r;
+  ASSERT_EQ(Repair(damaged + "99 0 obj 7 endobj\n", r), 1);
+  const QpdfVerdict verdict = QpdfCheck(output);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+  EXPECT_EQ(verdict.report.find("stream length"), std::string::npos) << verdict.report;
+  EXPECT_EQ(PdfInfoPages(output), kSamplePages);
+}
+
+// A text-mode transfer turns every LF that does not follow a CR into CR LF.
+std::string ConvertLineEnds(const std::string& bytes) {
+  std::string converted;
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    if (bytes[n] == '\n' && (n == 0 || bytes[n - 1] != '\r')) converted += '\r';
+    converted += bytes[n];
+  }
+  return converted;
+}
+
+// The sample, written by qpdf with its streams compressed - the pages' too,
+// and the pages inside object streams - or left uncompressed.
+std::string Rewritten(const fs::path& folder, bool bCompressed) {
+  const fs::path sample = folder / "sample.pdf";
+  const fs::path rewritten = folder / "rewritten.pdf";
+  WriteFile(sample, MakeSampleDocument().bytes);
+  const ProcessResult r =
+      RunProcess({"qpdf", bCompressed ? "--object-streams=generate" : "--object-streams=disable",
+                  bCompressed ? "--compress-streams=y" : "--compress-streams=n", sample.string(), rewritten.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return ReadFile(rewritten);
+}
+
+TEST_F(RepairEndToEnd, ALineEndConvertedFileGetsItsStreamsBack) {
+  for (bool bCompressed : {true, false}) {
+    SCOPED_TRACE(bCompressed ? "compressed" : "uncompressed");
+    const std::string original = Rewritten(m_sources.path(), bCompressed);
+    const std::string converted = ConvertLineEnds(original);
+    ASSERT_NE(converted, original);
+    Recorder r;
+    ASSERT_EQ(Repair(converted, r), 1);
+    const QpdfVerdict verdict = QpdfCheck(output);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+    EXPECT_EQ(PdfInfoPages(output), kSamplePages);
+    const ProcessResult text = RunProcess({"pdftotext", output.string(), "-"});
+    for (int nPage = 1; nPage <= kSamplePages; ++nPage)
+      EXPECT_NE(text.out.find("Page " + std::to_string(nPage)), std::string::npos) << text.out;
+  }
+}
+
+TEST_F(RepairEndToEnd, GenuineCarriageReturnsInABinaryStreamStay) {
+  // A stream that holds CR LF as data, in a file whose other lines end in LF
+  // alone: not converted, so its bytes and stated length stand.
+  const std::string binary = "\x01\r\n\x02\r\n";
+  const std::string bytes = MakeSampleDocument().bytes + "20 0 obj << /Length " + std::to_string(binary.size()) +
+                            " >>\nstream\n" + binary + "\nendstream\nendobj\n";
+  Recorder r;
+  ASSERT_EQ(Repair(bytes, r), 1);
+  const std::string written = ReadFile(output);
+  EXPECT_NE(written.find("/Length\t6\r\n>>\r\nstream\n" + binary + "\nendstream"), std::string::npos);
 }
 
 }  // namespace

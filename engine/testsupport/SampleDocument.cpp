@@ -127,10 +127,9 @@ std::vector<Damage> DamagedSamples() {
   size_t sector = b.size() / 2 / kSectorSize * kSectorSize;
   std::fill_n(zeroed.begin() + static_cast<std::ptrdiff_t>(sector), kSectorSize, '\0');
   // The sector takes the keyword "stream" of the second content stream with
-  // it; its complete dictionary is still kept, and qpdf warns that the
-  // page's contents are no stream.
-  damages.push_back(
-      {"sector-zeroed-in-the-middle", zeroed, kSamplePages, kSamplePages - 1, /*qpdfWarns=*/true});
+  // it; its complete dictionary is still kept, but it is no stream, so the
+  // page's "/Contents" naming it is removed.
+  damages.push_back({"sector-zeroed-in-the-middle", zeroed, kSamplePages, kSamplePages - 1});
 
   std::string noisy = b.substr(0, doc.objects.begin()->second.begin);
   uint32_t state = kGarbageSeed;

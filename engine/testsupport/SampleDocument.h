@@ -41,7 +41,6 @@ struct Damage {
   std::string bytes;
   int expectedPages;       // pdfinfo's page count of the repaired file
   int expectedContents;    // page content streams that survive the damage
-  bool qpdfWarns = false;  // what survives is valid, but qpdf warns about it
 };
 
 std::vector<Damage> DamagedSamples();

@@ -69,6 +69,13 @@ std::u16string ToUtf16(std::string_view utf8) { return Utf8ToUtf16(utf8); }
 
 int32_t Recorder::Callback(int32_t code, const void* data, void* user) {
   auto* self = static_cast<Recorder*>(user);
+  // The report is kept apart, so that the other messages are those of a
+  // caller that ignores it; where it came among them is noted.
+  if (code == CB_REPORT) {
+    self->reports.emplace_back(static_cast<const char*>(data));
+    self->reportsBefore.push_back(self->messages.size());
+    return 0;
+  }
   Message m{code, {}};
   switch (code) {
     case CB_PROGRESS:

@@ -68,7 +68,9 @@ struct Message {
 // Records every callback of a repair; answers the stop query with a non-zero
 // value from the stopAfterQueries-th query on (never when negative).
 struct Recorder {
-  std::vector<Message> messages;
+  std::vector<Message> messages;  // every message but CB_REPORT
+  std::vector<std::string> reports;   // the CB_REPORT texts
+  std::vector<size_t> reportsBefore;  // how many messages came before each report
   int stopAfterQueries = -1;
   int queries = 0;
 

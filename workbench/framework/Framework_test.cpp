@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "framework/UlvoPanel.h"
 #include "framework/UlvoRegIni.h"
 #include "framework/UlvoSetting.h"
+#include "framework/UlvoSkin.h"
 #include "framework/UlvoUpdate.h"
 #include "localization/LangStrings.h"
 #include "localization/ProgramName.h"
@@ -235,7 +238,7 @@ class FrameworkTest : public QObject {
     QCOMPARE(form->calls,
              (QStringList{QStringLiteral("LoadSettings"), QStringLiteral("ReadLangStrings"),
                           QStringLiteral("CreateProductObjects"), QStringLiteral("ApplyUIStrings")}));
-    QCOMPARE(form->size(), QSize(kMainFormWidth, kMainFormHeight));
+    QCOMPARE(form->minimumSize(), QSize(kMainFormWidth, kMainFormHeight));
     QVERIFY(!form->btnSearchFiles->isEnabled());  // no search installed
     QVERIFY(!form->btnSrcSearch->isEnabled());
     form->calls.clear();
@@ -267,6 +270,76 @@ class FrameworkTest : public QObject {
       form.show();
       QCoreApplication::processEvents();
       QCOMPARE(runs, enabled ? 1 : 0);
+    }
+  }
+
+  // Keyboard focus shows on every kind of button of both skins: the picture
+  // of a focused control differs from the one without focus.
+  void focusedControlsShowAFrame() {
+    TRecordingForm form;
+    form.FormCreate({});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.MainTabChange(3);
+    form.SubTabChange(2);
+    form.MainTabChange(1);
+    QStringList unchanged;
+    const auto compare = [&](QWidget* control, QWidget* elsewhere, const QString& name) {
+      elsewhere->setFocus();
+      const QImage without = control->grab().toImage();
+      control->setFocus();
+      QVERIFY2(QApplication::focusWidget() == control, qPrintable(name));
+      if (control->grab().toImage() == without) unchanged << name;
+    };
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form.btnRepairTab, form.btnRepair, form.btnSrcMore, form.btnSaveLog,
+                                         form.btnHelp, form.btnFeedback, form.txtRepairLog}) {
+      compare(control, form.txtSrcFile,
+              control->metaObject()->className() + (u' ' + control->property("skinElement").toString()));
+    }
+    form.MainTabChange(3);
+    compare(form.btnOptionsSubTab, form.btnRepairTab, QStringLiteral("option tab"));
+    form.SubTabChange(2);
+    compare(form.chkAutoUpdate, form.txtTempDir, QStringLiteral("check box"));
+    TUlvoMsgForm dialog(&form, QStringLiteral("Done."), DialogSkin(), {});
+    auto* other = new QPushButton(QStringLiteral("x"), &dialog);
+    other->move(0, 0);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    compare(dialog.btnClose, other, QStringLiteral("dialog button"));
+    QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QStringLiteral(", "))));
+  }
+
+  // The window opens at its least size, never larger than the screen's free
+  // area, centred in it; on a screen with less room (1600x1000 at twice the
+  // scale, in the small-screen run of this test) its panels scroll, so that
+  // the Start button and the About tab stay within reach.
+  void opensWithinTheScreen() {
+    TRecordingForm form;
+    form.FormCreate({});
+    form.show();
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(screen.contains(form.geometry()));
+    QCOMPARE(form.size(), QSize(kMainFormWidth, kMainFormHeight).boundedTo(screen.size()));
+    QCOMPARE(form.geometry().center(), screen.center());
+    QVERIFY(form.palClient->width() >= kMainFormWidth && form.palClient->height() >= kMainFormHeight);
+    auto* scroll = form.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.btnRepair), static_cast<QWidget*>(form.btnAboutTab)}) {
+      scroll->ensureWidgetVisible(control, 0, 0);
+      const QRect shown(control->mapTo(&form, QPoint(0, 0)), control->size());
+      QVERIFY2(form.rect().contains(shown), control->metaObject()->className());
+    }
+    // Larger, the pages grow with the window: the log and the batch list take the room.
+    if (screen.width() >= kMainFormWidth + 200 && screen.height() >= kMainFormHeight + 100) {
+      const int logWidth = form.txtRepairLog->width();
+      const int listHeight = form.FileList->height();
+      form.resize(form.width() + 200, form.height() + 100);
+      QCOMPARE(form.txtRepairLog->width(), logWidth + 200);
+      QCOMPARE(form.FileList->height(), listHeight + 100);
+      QCOMPARE(form.btnRepair->x() + form.btnRepair->width(), form.width() - 20);
     }
   }
 

@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QToolTip>
 
+#include "framework/DialogFilter.h"
+#include "localization/LangStrings.h"
+
 namespace quillon {
 
 TSaveLogDialog::TSaveLogDialog(QWidget* parent) : QFileDialog(parent) {
@@ -12,14 +15,19 @@ TSaveLogDialog::TSaveLogDialog(QWidget* parent) : QFileDialog(parent) {
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   setDefaultSuffix(QStringLiteral("log"));
-  setNameFilter(QStringLiteral("Log files (*.log)"));
-  SystemInfoCheckBox = new QCheckBox(QStringLiteral("Include S&ystem Information"), this);
+  SystemInfoCheckBox = new QCheckBox(this);
   SystemInfoCheckBox->setObjectName(QStringLiteral("SystemInfoCheckBox"));
-  SystemInfoCheckBox->setToolTip(QStringLiteral("Include system information in the log file"));
   SystemInfoCheckBox->setChecked(true);
   if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
     grid->addWidget(SystemInfoCheckBox, grid->rowCount(), 0, 1, grid->columnCount());
   }
+  ApplyTexts();
+}
+
+void TSaveLogDialog::ApplyTexts() {
+  SystemInfoCheckBox->setText(str::SIncludeSysInfoCaption);
+  SystemInfoCheckBox->setToolTip(str::SIncludeSysInfoHint);
+  SetDialogFilter(*this, str::SLogFileFilter, 1);
 }
 
 bool TSaveLogDialog::Execute() {

@@ -14,6 +14,10 @@ class TSaveLogDialog : public QFileDialog {
  public:
   explicit TSaveLogDialog(QWidget* parent = nullptr);
 
+  // Puts the current language's texts on the program's own parts of the
+  // dialog: the check box, its tooltip and the filter. Qt's parts follow
+  // Qt's translations.
+  void ApplyTexts();
   // Runs the dialog; true when the user chose a file.
   bool Execute();
   QString FileName() const;

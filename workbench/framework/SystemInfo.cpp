@@ -65,25 +65,43 @@ void AddMemory(QStringList& lines) {
   const QMap<QByteArray, qint64> mem = ReadMemInfo();
   const qint64 total = mem.value("MemTotal", kUnknown);
   const qint64 available = mem.value("MemAvailable", kUnknown);
-  const qint64 commitLimit = mem.value("CommitLimit", kUnknown);
-  const qint64 committed = mem.value("Committed_AS", kUnknown);
+  const qint64 swapTotal = mem.value("SwapTotal", kUnknown);
+  const qint64 swapFree = mem.value("SwapFree", kUnknown);
   const qint64 load = total > 0 && available >= 0 ? (total - available) * 100 / total : kUnknown;
-  const qint64 freeVirtual = commitLimit >= 0 && committed >= 0 ? commitLimit - committed : kUnknown;
+  // What programs can still have: the memory the kernel calls available,
+  // and the free swap. (Its commit figures go negative under overcommit.)
+  const auto sum = [](qint64 a, qint64 b) { return a >= 0 && b >= 0 ? a + b : kUnknown; };
   const auto bytes = [](const char* what, qint64 value) {
     return FormatText(QString::fromLatin1(what) + QStringLiteral(": %.0n bytes"), {value});
   };
   lines << QStringLiteral("Memory Status:") << FormatText(QStringLiteral("Memory in use: %d%%"), {load})
         << bytes("Total physical memory", total) << bytes("Free physical memory", available)
-        << bytes("Total page file memory", mem.value("SwapTotal", kUnknown))
-        << bytes("Free page file memory", mem.value("SwapFree", kUnknown))
-        << bytes("Total virtual memory", commitLimit) << bytes("Free virtual memory", freeVirtual)
-        << LogSeparator();
+        << bytes("Total page file memory", swapTotal) << bytes("Free page file memory", swapFree)
+        << bytes("Total virtual memory", sum(total, swapTotal))
+        << bytes("Free virtual memory", sum(available, swapFree)) << LogSeparator();
+}
+
+// Parts of a variable's name that suggest its value is a secret.
+const char* const kSecretNameParts[] = {"TOKEN", "KEY",  "SECRET", "PASSWORD",
+                                        "PASS",  "AUTH", "COOKIE", "CREDENTIAL"};
+
+// The entry as the report shows it: a value that may be a secret is hidden,
+// since the file is meant to be sent to support.
+QString ReportedEntry(const QString& entry) {
+  const qsizetype equals = entry.indexOf(u'=');
+  if (equals < 0) return entry;
+  const QString name = entry.left(equals).toUpper();
+  for (const char* part : kSecretNameParts) {
+    if (name.contains(QLatin1String(part))) return entry.left(equals + 1) + QStringLiteral("(hidden)");
+  }
+  return entry;
 }
 
 void AddEnvironment(QStringList& lines) {
   lines << QStringLiteral("Environment Information:");
   const qsizetype before = lines.size();
-  for (char** entry = environ; entry && *entry; ++entry) lines << QString::fromLocal8Bit(*entry);
+  for (char** entry = environ; entry && *entry; ++entry)
+    lines << ReportedEntry(QString::fromLocal8Bit(*entry));
   if (lines.size() == before) lines << QString();
   lines << LogSeparator();
 }

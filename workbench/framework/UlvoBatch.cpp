@@ -19,33 +19,50 @@
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoSetting.h"
 #include "localization/LangStrings.h"
+#include "localization/LayoutDirection.h"
 #include "localization/TextFormat.h"
 
 namespace quillon {
 
-bool TUlvoMainForm::AddFileToList(const QString& path) {
-  for (int i = 0; i < FileList->topLevelItemCount(); ++i) {
-    if (FileList->topLevelItem(i)->text(kBatchSourceColumn).compare(path, Qt::CaseInsensitive) == 0) {
-      ShowMessage(this, TMsgType::Error, str::SFileExistInList, TMsgButton::OK);
-      return false;
+bool TUlvoMainForm::AddFileToList(const QString& path) { return AddFilesToList({path}) == 1; }
+
+int TUlvoMainForm::AddFilesToList(const QStringList& paths) {
+  QStringList duplicates;
+  for (const QString& path : paths) {
+    if (IsInFileList(path)) {
+      duplicates << IsolatedInLayout(path);
+    } else {
+      AppendFileRow(path);
     }
   }
+  if (!duplicates.isEmpty()) {
+    ShowMessage(this, TMsgType::Error, str::SFileExistInList + u'\n' + duplicates.join(u'\n'),
+                TMsgButton::OK);
+  }
+  return static_cast<int>(paths.size() - duplicates.size());
+}
+
+bool TUlvoMainForm::IsInFileList(const QString& path) const {
+  // File names differ in letter case on Linux: only the same spelling is the same row.
+  for (int i = 0; i < FileList->topLevelItemCount(); ++i) {
+    if (FileList->topLevelItem(i)->text(kBatchSourceColumn) == path) return true;
+  }
+  return false;
+}
+
+void TUlvoMainForm::AppendFileRow(const QString& path) {
   auto* row = new QTreeWidgetItem(FileList);
   row->setText(kBatchSourceColumn, path);
   row->setText(kBatchTargetColumn, GetTargetFileName(path));
   row->setText(kBatchStatusColumn, str::SStatusNotRepaired);
-  row->setToolTip(kBatchSourceColumn, path);
-  row->setToolTip(kBatchTargetColumn, row->text(kBatchTargetColumn));
-  return true;
+  row->setToolTip(kBatchSourceColumn, PlainToolTip(path));
+  row->setToolTip(kBatchTargetColumn, PlainToolTip(row->text(kBatchTargetColumn)));
 }
 
-void TUlvoMainForm::btnAddFilesClick() {
-  for (const QString& file : RunOpenDialog(true)) AddFileToList(file);
-}
+void TUlvoMainForm::btnAddFilesClick() { AddFilesToList(RunOpenDialog(true)); }
 
 void TUlvoMainForm::btnSearchFilesClick() {
-  if (!FFileSearch) return;
-  for (const QString& file : FFileSearch(this, true)) AddFileToList(file);
+  if (FFileSearch) AddFilesToList(FFileSearch(this, true));
 }
 
 void TUlvoMainForm::btnRemoveFilesClick() {
@@ -135,18 +152,23 @@ void TUlvoMainForm::btnRepairFilesClick() {
   labBatchProgress->adjustSize();
   ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt, 0);
 
-  int repaired = 0;
+  TBatchCounts counts;
   {
     const TScopeExit restore([this] { RestoreAfterBatch(); });
-    RunBatchRows(repaired);
+    RunBatchRows(counts);
   }
-  const QString total = FormatText(str::SNumberOfFilesRepaired, {repaired});
+  // Every row that was neither repaired nor failed counts as skipped: the
+  // skipped and aborted ones, and those a stop left unrepaired.
+  const QString total =
+      FormatText(str::SNumberOfFilesRepaired,
+                 {counts.repaired, counts.failed, counts.rows - counts.repaired - counts.failed});
   AppendLog(total);
-  ShowMessage(this, TMsgType::Information, total, TMsgButton::OK);
+  if (!FQuitRequested) ShowMessage(this, TMsgType::Information, total, TMsgButton::OK);
 }
 
-void TUlvoMainForm::RunBatchRows(int& repaired) {
+void TUlvoMainForm::RunBatchRows(TBatchCounts& counts) {
   const int count = FileList->topLevelItemCount();
+  counts.rows = count;
   for (int i = 0; i < count; ++i)
     FileList->topLevelItem(i)->setText(kBatchStatusColumn, str::SStatusNotRepaired);
   BatchRepairStarting();
@@ -182,14 +204,16 @@ void TUlvoMainForm::RunBatchRows(int& repaired) {
       MarkSkipped(row, source);
       continue;
     }
-    RepairBatchRow(row, repaired);
-    if (FileList->topLevelItemCount() > 0) ShowProgress((i + 1) * 100 / count, BatchGauge, labBatchProgress);
+    RepairBatchRow(row, counts);
+    // A stop leaves the gauge where the rows done put it.
+    if (FileList->topLevelItemCount() > 0 && !FIsBatchStopping)
+      ShowProgress((i + 1) * 100 / count, BatchGauge, labBatchProgress);
     QCoreApplication::processEvents();
   }
-  ShowProgress(100, BatchGauge, labBatchProgress);
+  if (!FIsBatchStopping) ShowProgress(100, BatchGauge, labBatchProgress);
 }
 
-void TUlvoMainForm::RepairBatchRow(QTreeWidgetItem* row, int& repaired) {
+void TUlvoMainForm::RepairBatchRow(QTreeWidgetItem* row, TBatchCounts& counts) {
   const QString source = row->text(kBatchSourceColumn);
   const QString target = row->text(kBatchTargetColumn);
   BeginRepair(source, target);
@@ -203,7 +227,11 @@ void TUlvoMainForm::RepairBatchRow(QTreeWidgetItem* row, int& repaired) {
   AppendLog(LogSeparator());
   AppendLog(QString());
   EndRepair();
-  if (succeeded) ++repaired;
+  if (succeeded) {
+    ++counts.repaired;
+  } else if (!stopped) {
+    ++counts.failed;
+  }
   row->setText(kBatchStatusColumn, succeeded ? str::SStatusSuccess
                                    : stopped ? str::SStatusAborted
                                              : str::SStatusFailed);
@@ -223,6 +251,7 @@ void TUlvoMainForm::RestoreAfterBatch() {
   AppendLog(str::SBatchRepairEnd);
   AppendLog(LogSeparator());
   BatchRepairFinished();
+  QuitIfRequested();
 }
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
@@ -12,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -34,6 +37,7 @@
 #include "localization/LayoutDirection.h"
 #include "localization/ProductSite.h"
 #include "localization/ProgramName.h"
+#include "localization/QtTranslations.h"
 #include "localization/TextFormat.h"
 
 namespace quillon {
@@ -53,6 +57,7 @@ double NowInDays() { return static_cast<double>(QDateTime::currentMSecsSinceEpoc
 
 TUlvoMainForm::TUlvoMainForm(TUlvoProductInfo product, QWidget* parent)
     : QWidget(parent), FProduct(std::move(product)), FUpdateCheck(std::make_unique<TNoUpdateCheck>()) {
+  CreateClientArea();
   CreateHeader();
   CreateRepairPanel();
   CreateBatchPanel();
@@ -69,6 +74,7 @@ TUlvoMainForm::TUlvoMainForm(TUlvoProductInfo product, QWidget* parent)
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &TUlvoMainForm::FormHelp);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TUlvoMainForm::SessionEndQuery);
   SaveLogDialog = new TSaveLogDialog(this);
   EnableSearchButtons(true);
 }
@@ -92,7 +98,7 @@ void TUlvoMainForm::FormCreate(const QStringList& arguments) {
   FCheckSrcFileExists = true;
   FActiveMainTabIndex = 1;
   FActiveSubTabIndex = 1;
-  setFixedSize(kMainFormWidth, kMainFormHeight);
+  PlaceOnScreen();
   CreateProductObjects();
   {
     const TMirroredLayout layout(this);
@@ -114,15 +120,27 @@ void TUlvoMainForm::FormDestroy() {
 void TUlvoMainForm::HandleCommandLine(const QStringList& arguments) {
   const TCommandLine line = ParseCommandLine(arguments);
   if (!line.hasParams) return;
+  if (line.help || line.version) {
+    // Answered on the terminal; the window never shows.
+    QTextStream out(stdout);
+    const QStringList lines = line.help ? CommandLineUsage(QFileInfo(ProgramPath()).fileName())
+                                        : QStringList{FProduct.title + u' ' + FProduct.version};
+    for (const QString& text : lines) out << text << Qt::endl;
+    FCommandLineAnswered = FTerminateRequested = true;
+    return;
+  }
   show();
   if (!QFileInfo(line.file).isFile()) {
     ShowMessage(this, TMsgType::Error, FormatText(str::SOpenFileError, {line.file}), TMsgButton::OK);
     return;
   }
   txtSrcFile->setText(line.file);
+  // The switch holds for this repair; the option as stored stays for later ones.
+  const bool storedOpenFixed = chkOpenFixed->isChecked();
   chkOpenFixed->setChecked(line.openFixed);
   txtSrcFileChange();
   btnRepairClick();
+  chkOpenFixed->setChecked(storedOpenFixed);
   if (line.exitAfter) {
     FTerminateRequested = true;
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -150,8 +168,10 @@ void TUlvoMainForm::MakeSelectedLanguageCurrent() {
   const TLangInfoArray& table = LangInfoArray();
   const int index = cmbLang->currentIndex() >= 0 ? cmbLang->currentData().toInt() : 0;
   FAppLang->SetCurLangInfo(table.value(index));
-  // Every window follows the writing direction of the current language.
+  // Every window follows the writing direction of the current language, and
+  // Qt's own dialogs and menus speak it.
   ApplyLangLayoutDirection(FAppLang->CurLangInfo().LangStr);
+  InstallQtTranslations(FAppLang->CurLangInfo().LangID);
 }
 
 void TUlvoMainForm::LoadLangStrings() { ReadLangStrings(TIniFile(FAppLang->GetLangIniFileName())); }
@@ -266,7 +286,13 @@ bool TUlvoMainForm::DispatchEngineMessage(int code, const void* payload, bool& h
   handled = true;
   switch (code) {
     case CB_PROGRESS: {
-      const bool changed = ShowProgress(*static_cast<const uint8_t*>(payload), Gauge, labProgress);
+      // After a stop the gauge keeps what was done: the engine still reports its end as 100.
+      const bool changed =
+          !IsStopRequested() && ShowProgress(*static_cast<const uint8_t*>(payload), Gauge, labProgress);
+      // The engine sends a message per token: reading the clock at each would
+      // cost more than the repair itself, so it is read every few hundred.
+      if (!changed && ++FPumpSkipped < kEventPumpClockEvery) return false;
+      FPumpSkipped = 0;
       if (changed || !FPumpClock.isValid() || FPumpClock.elapsed() >= kEventPumpIntervalMs) {
         QCoreApplication::processEvents();
         FPumpClock.start();
@@ -354,6 +380,42 @@ void TUlvoMainForm::ShowElapsed(QLabel* value, QLabel* prompt, double days) {
   MoveLeft(prompt, value->x() - prompt->width());
 }
 
+void TUlvoMainForm::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TUlvoMainForm::FormCloseQuery(bool& CanClose) {
+  CanClose = !FInRepair && !FInBatchRepair;
+  if (CanClose || FQuitRequested) return;
+  if (ShowMessage(this, TMsgType::Warning, str::SQuitDuringRepairWarning, TMsgButton::Yes | TMsgButton::No) ==
+      TMsgButton::Yes)
+    StopAndQuit();
+}
+
+void TUlvoMainForm::SessionEndQuery() {
+  if (FInRepair || FInBatchRepair) StopAndQuit();
+}
+
+void TUlvoMainForm::StopAndQuit() {
+  FQuitRequested = true;
+  if (FInBatchRepair) {
+    FIsBatchStopping = true;
+  } else {
+    FIsStopping = true;
+  }
+}
+
+void TUlvoMainForm::QuitIfRequested() {
+  // Queued: the run's handler returns first, then the window closes.
+  if (FQuitRequested) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TUlvoMainForm::OpenLink(const QString& url) { ShellOpen(AddTrackingCode(url)); }
 
 void TUlvoMainForm::labHomepageClick() { OpenLink(labHomepage->property("url").toString()); }
@@ -366,7 +428,19 @@ void TUlvoMainForm::btnFacebookClick() { OpenLink(ProgramUrls().facebook); }
 void TUlvoMainForm::btnFeedbackClick() { OpenLink(FAppLang->LocalizeURL(ProgramUrls().feedback)); }
 void TUlvoMainForm::FormHelp() { ShellOpen(FAppLang->GetHelpFileName()); }
 
+void TUlvoMainForm::PlaceOnScreen() {
+  // Never larger than the screen's free area, and centred in it.
+  const QRect screen =
+      (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const QSize size = QSize(kMainFormWidth, kMainFormHeight).boundedTo(screen.size());
+  setMinimumSize(size);
+  resize(size);
+  move(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2);
+}
+
 void TUlvoMainForm::MoveLeft(QWidget* widget, int x) { widget->move(x, widget->y()); }
+
+void TUlvoMainForm::MoveTop(QWidget* widget, int y) { widget->move(widget->x(), y); }
 
 int TUlvoMainForm::RightOf(const QWidget* widget) { return widget->x() + widget->width(); }
 

@@ -64,6 +64,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
 class QTreeWidget;
@@ -80,7 +81,8 @@ class TUlvoPanel;
 class TUlvoSetting;
 class TUlvoUpdateCheck;
 
-// The fixed size of the main window.
+// The least size of the main window, and its size when it opens; a screen
+// with less room gets a window of its size, whose panels then scroll.
 constexpr int kMainFormWidth = 955;
 constexpr int kMainFormHeight = 545;
 // Private event posted to the window after its first showing.
@@ -88,6 +90,9 @@ constexpr int kFirstShowEvent = QEvent::User + 2000;
 // Events are pumped during a repair at least this often (and on every new
 // percentage), so the window repaints, ticks and takes the Stop click.
 constexpr int kEventPumpIntervalMs = 20;
+// Progress messages between two looks at the clock, when the percentage
+// does not change.
+constexpr int kEventPumpClockEvery = 256;
 // Length of the separator line of the repair log.
 constexpr int kLogSeparatorLength = 56;
 // Interval of the elapsed-time timers: the labels show whole minutes.
@@ -149,15 +154,20 @@ class TUlvoMainForm : public QWidget {
   bool CheckSrcFileExists() const { return FCheckSrcFileExists; }
   void SetCheckSrcFileExists(bool check) { FCheckSrcFileExists = check; }
   bool TerminateRequested() const { return FTerminateRequested; }
+  // The command line asked for the usage or the version, which are printed:
+  // the program ends without showing the window.
+  bool CommandLineAnswered() const { return FCommandLineAnswered; }
   // Takes ownership; the default check does nothing.
   void SetUpdateCheck(std::unique_ptr<TUlvoUpdateCheck> check);
   // Installs the file search behind both search buttons, which stay
   // disabled while there is none.
   void SetFileSearch(TFileSearch search);
 
-  // Appends a batch row for path (a full path) with its proposed output
-  // name, unless a row has this source already in any letter case; then the
-  // user is told and false returned. The search window adds through it.
+  // Appends a batch row for each path (a full path) with its proposed output
+  // name, unless a row has this source already, spelled the same; one
+  // message names all such duplicates. Returns how many rows were added.
+  int AddFilesToList(const QStringList& paths);
+  // One path; false when it was a duplicate.
   bool AddFileToList(const QString& path);
 
   // The repair log, line by line; none when it is empty.
@@ -174,7 +184,8 @@ class TUlvoMainForm : public QWidget {
   // Stops the timer and writes the closing lines of one repair.
   void FinishRepairLog();
   // The result of one repair for the log and the user: a plain message box
-  // (useMessageBox) or the result dialog.
+  // (useMessageBox) or the result dialog. The text is rich text, with the
+  // file names in it escaped.
   virtual void GetRepairResultText(const QString& source, const QString& target, bool& useMessageBox,
                                    QString& text, bool stopped, bool succeeded);
   // Opens a file with the desktop's default program; false when that failed.
@@ -216,9 +227,19 @@ class TUlvoMainForm : public QWidget {
   void btnFacebookClick();
   void btnFeedbackClick();
   void FormHelp();
+  // Closing during a repair or a batch asks whether to stop and quit; on Yes
+  // the run is stopped through the engine's stop query and the window closes
+  // once the run has cleaned up. CanClose tells whether it may close now.
+  void FormCloseQuery(bool& CanClose);
+  // The desktop session ends: a running repair or batch is stopped, without
+  // asking, and the window closes after it.
+  void SessionEndQuery();
+  bool QuitRequested() const { return FQuitRequested; }
   void TimerTimer();
   void BatchTimerTimer();
 
+  // Everything below lies on the client panel, which fills the window.
+  TUlvoPanel* palClient;
   // Header and footer.
   TUlvoPanel* palHeader;
   QLabel* imgBanner;
@@ -318,6 +339,7 @@ class TUlvoMainForm : public QWidget {
   virtual void BeginRepair(const QString& source, const QString& target);
   virtual void EndRepair();
   virtual void EnableInputControls(bool enable);
+  // Rich text; the names in it are escaped.
   virtual QString GetRepairSuccessText(const QString& source, const QString& target) = 0;
   virtual QDialog* CreateResultDialog(const QString& text) = 0;
   virtual bool CanOpenFixedFile() = 0;
@@ -341,9 +363,13 @@ class TUlvoMainForm : public QWidget {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
   // Places a widget left at x, vertically where it was.
   static void MoveLeft(QWidget* widget, int x);
+  // Places a widget's top at y, horizontally where it was.
+  static void MoveTop(QWidget* widget, int y);
   static int RightOf(const QWidget* widget);
   // Re-applies the skin after a widget's skinElement changed.
   static void SetSkinElement(QWidget* widget, const QString& element);
@@ -378,15 +404,24 @@ class TUlvoMainForm : public QWidget {
   void ShowRepairResult(const QString& text, bool useMessageBox);
   // Puts the window back after a single repair, however it ended.
   void RestoreAfterRepair();
-  // The rows of one batch run; counts the successful ones.
-  void RunBatchRows(int& repaired);
-  void RepairBatchRow(QTreeWidgetItem* row, int& repaired);
+  // What one batch run did to its rows.
+  struct TBatchCounts {
+    int rows = 0;
+    int repaired = 0;
+    int failed = 0;
+  };
+  // The rows of one batch run, counted.
+  void RunBatchRows(TBatchCounts& counts);
+  void RepairBatchRow(QTreeWidgetItem* row, TBatchCounts& counts);
+  bool IsInFileList(const QString& path) const;
+  void AppendFileRow(const QString& path);
   // Puts the window back after a batch and writes its closing lines.
   void RestoreAfterBatch();
   void EnableSearchButtons(bool enable);
   // The folder the open dialogs start in and the chosen files, or none on Cancel.
   QStringList RunOpenDialog(bool multiSelect);
 
+  void CreateClientArea();
   void CreateHeader();
   void CreateRepairPanel();
   void CreateBatchPanel();
@@ -395,11 +430,23 @@ class TUlvoMainForm : public QWidget {
   void CreateFooter();
   // The footer ends at its last shown button.
   void FitFooter();
+  // Places every control whose place follows the window's size or a caption's width.
+  void LayoutControls();
+  // The client panel takes the window's size, at least the least size.
+  void FitClientArea();
+  // The batch list's status column fits every status of the language.
+  void FitFileListColumns();
   void FillLanguageSelector();
   void SelectLanguage(const QString& code);
   void MakeSelectedLanguageCurrent();
   void HandleCommandLine(const QStringList& arguments);
+  // Least and first size within the screen's free area, centred in it.
+  void PlaceOnScreen();
   void OpenLink(const QString& url);
+  // Stops the running repair or batch and closes the window when it is over.
+  void StopAndQuit();
+  // Closes the window after a run that was stopped for quitting.
+  void QuitIfRequested();
   // Shows an elapsed time at the right end of its progress strip.
   static void ShowElapsed(QLabel* value, QLabel* prompt, double days);
 
@@ -407,14 +454,18 @@ class TUlvoMainForm : public QWidget {
   std::unique_ptr<TAppLang> FAppLang;
   std::unique_ptr<QObject> FHFormWnd;
   std::unique_ptr<TUlvoUpdateCheck> FUpdateCheck;
+  QScrollArea* FClientScroll;
   TFileSearch FFileSearch;
   std::array<TRememberedAnswer, static_cast<size_t>(TQuestion::Count)> FBatchAnswers{};
   QButtonGroup* FMainTabs;
   QButtonGroup* FSubTabs;
   QElapsedTimer FPumpClock;
+  int FPumpSkipped = 0;  // progress messages since the clock was last read
   bool FShown = false;
   bool FDestroyed = false;
   bool FTerminateRequested = false;
+  bool FCommandLineAnswered = false;
+  bool FQuitRequested = false;
 };
 
 // Current time as days, the unit of FStartTime.

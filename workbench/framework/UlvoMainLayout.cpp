@@ -1,6 +1,6 @@
-// The controls of the main window and the text-refresh step that places
-// them: positions that depend on a label follow its width in the current
-// language.
+// The controls of the main window, the text-refresh step, and the layout
+// that places them: positions that depend on a label follow its width in the
+// current language, and the pages grow with the window.
 #include "framework/UlvoMain.h"
 
 #include <QApplication>
@@ -13,11 +13,17 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "framework/DragEdit.h"
+#include "framework/LogDlg.h"
 #include "framework/UlvoPanel.h"
 #include "framework/UlvoSetting.h"
 #include "framework/UlvoSkin.h"
@@ -33,19 +39,28 @@ namespace {
 
 // Height of the header strip; the panels fill the window below it.
 constexpr int kHeaderHeight = 72;
-constexpr int kPanelHeight = kMainFormHeight - kHeaderHeight;
 // Height of the footer strip at the bottom left.
 constexpr int kFooterHeight = 44;
 // Width of one main tab button.
 constexpr int kTabWidth = 116;
-// Column widths of the batch list; the status column takes the rest.
-constexpr int kSourceColumnWidth = 320;
-constexpr int kTargetColumnWidth = 320;
 
 // The header's tab strip ends this far from the window's right edge.
 constexpr int kHeaderRightMargin = 16;
-// The panels' controls end at this x.
-constexpr int kContentRight = 935;
+// The panels' controls keep this distance from the window's left and right edges.
+constexpr int kContentMargin = 20;
+// Room below the log, the batch list and the option cards: the Save Log
+// buttons and the footer stand there.
+constexpr int kBottomRoom = 49;
+// Distance of the Save Log buttons' tops from the page's bottom edge.
+constexpr int kSaveLogFromBottom = 36;
+// Tops of the log and of the batch list.
+constexpr int kLogTop = 188;
+constexpr int kListTop = 166;
+// The maker's logo on the About panel, from the page's right and bottom edges.
+constexpr int kLogoFromRight = 220;
+constexpr int kLogoFromBottom = 117;
+// The legal notice on the About panel ends this far from the page's right edge.
+constexpr int kNoticeRightMargin = 63;
 // Least widths of the buttons that follow their captions.
 constexpr int kStartButtonWidth = 120;
 constexpr int kSaveLogWidth = 120;
@@ -120,9 +135,9 @@ QProgressBar* MakeGauge(QWidget* parent) {
 }
 
 // A main page: it fills the window below the header.
-TUlvoPanel* MakePage(QWidget* form) {
-  auto* page = new TUlvoPanel(form, QStringLiteral("page"));
-  page->setGeometry(0, kHeaderHeight, kMainFormWidth, kPanelHeight);
+TUlvoPanel* MakePage(QWidget* client) {
+  auto* page = new TUlvoPanel(client, QStringLiteral("page"));
+  page->setGeometry(0, kHeaderHeight, kMainFormWidth, kMainFormHeight - kHeaderHeight);
   return page;
 }
 
@@ -142,10 +157,22 @@ TUlvoPanel* MakeProgressStrip(QWidget* parent, const QRect& rect, int promptLeft
 
 }  // namespace
 
-void TUlvoMainForm::CreateHeader() {
+void TUlvoMainForm::CreateClientArea() {
   setObjectName(QStringLiteral("MainForm"));
   setStyleSheet(MainSkin());
-  palHeader = new TUlvoPanel(this, QStringLiteral("header"));
+  // On a screen smaller than the window's least size the panels scroll, so
+  // that every control stays within reach.
+  FClientScroll = new QScrollArea(this);
+  FClientScroll->setObjectName(QStringLiteral("ClientScroll"));
+  FClientScroll->setFrameShape(QFrame::NoFrame);
+  FClientScroll->setWidgetResizable(false);
+  palClient = new TUlvoPanel(nullptr, QStringLiteral("page"));
+  palClient->resize(kMainFormWidth, kMainFormHeight);
+  FClientScroll->setWidget(palClient);
+}
+
+void TUlvoMainForm::CreateHeader() {
+  palHeader = new TUlvoPanel(palClient, QStringLiteral("header"));
   palHeader->setGeometry(0, 0, kMainFormWidth, kHeaderHeight);
   imgBanner = MakeLabel(palHeader, 0, 0, QStringLiteral("banner"));
   imgBanner->resize(420, kHeaderHeight);
@@ -168,7 +195,7 @@ void TUlvoMainForm::CreateHeader() {
 }
 
 void TUlvoMainForm::CreateRepairPanel() {
-  palRepairTab = MakePage(this);
+  palRepairTab = MakePage(palClient);
 
   labSelSrcFile = MakeLabel(palRepairTab, 20, 24);
   txtSrcFile = new TDragEdit(palRepairTab);
@@ -204,7 +231,7 @@ void TUlvoMainForm::CreateRepairPanel() {
 }
 
 void TUlvoMainForm::CreateBatchPanel() {
-  palBatchRepairTab = MakePage(this);
+  palBatchRepairTab = MakePage(palClient);
 
   palBatchProgress = MakeProgressStrip(palBatchRepairTab, {20, 80, 795, 50}, 480, labBatchProgress,
                                        labBatchConsumedTimePrompt, labBatchConsumedTime, BatchGauge);
@@ -219,8 +246,6 @@ void TUlvoMainForm::CreateBatchPanel() {
   FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FileList->setSelectionBehavior(QAbstractItemView::SelectRows);
   FileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FileList->setColumnWidth(0, kSourceColumnWidth);
-  FileList->setColumnWidth(1, kTargetColumnWidth);
   FileList->header()->setStretchLastSection(true);
   // Long paths lose their beginning, so that the file names stay in view.
   FileList->setTextElideMode(Qt::ElideLeft);
@@ -240,7 +265,7 @@ void TUlvoMainForm::CreateBatchPanel() {
 }
 
 void TUlvoMainForm::CreateOptionsPanel() {
-  palOptionsTab = MakePage(this);
+  palOptionsTab = MakePage(palClient);
   FSubTabs = new QButtonGroup(this);
   btnOptionsSubTab = MakeButton(palOptionsTab, QStringLiteral("opttabbutton"), {20, 20, 190, 42});
   btnAdvOptionsSubTab = MakeButton(palOptionsTab, QStringLiteral("advopttabbutton"), {20, 66, 190, 42});
@@ -280,7 +305,7 @@ void TUlvoMainForm::CreateOptionsPanel() {
 }
 
 void TUlvoMainForm::CreateAboutPanel() {
-  palAboutTab = MakePage(this);
+  palAboutTab = MakePage(palClient);
   imgIcon = MakeLabel(palAboutTab, 48, 36);
   imgIcon->resize(80, 80);
   labTitle = MakeLabel(palAboutTab, 152, 36, QStringLiteral("title"));
@@ -307,7 +332,7 @@ void TUlvoMainForm::CreateAboutPanel() {
 }
 
 void TUlvoMainForm::CreateFooter() {
-  palLeftFooter = new TUlvoPanel(this);
+  palLeftFooter = new TUlvoPanel(palClient);
   palLeftFooter->setGeometry(0, kMainFormHeight - kFooterHeight, 400, kFooterHeight);
   btnHelp = MakeButton(palLeftFooter, QStringLiteral("helpbutton"), {20, 7, 96, 30});
   btnFacebook = MakeButton(palLeftFooter, QStringLiteral("flatbutton"), {124, 7, 210, 30});
@@ -333,70 +358,36 @@ void TUlvoMainForm::ApplyUIStrings() {
     button->setText(*text);
     button->setFocusPolicy(Qt::StrongFocus);
   }
-  // The main tabs widen for long captions; the strip stays at the right end of the header.
-  int tabsRight = 0;
-  for (QPushButton* tab : {btnRepairTab, btnBatchRepairTab, btnOptionsTab, btnAboutTab}) {
-    tab->setGeometry(tabsRight, tab->y(), FittedWidth(tab, kTabWidth, {tab->text()}), tab->height());
-    tabsRight = RightOf(tab);
-  }
-  palRightHeader->setGeometry(kMainFormWidth - kHeaderRightMargin - tabsRight, 0, tabsRight, kHeaderHeight);
-  // The option sub-tabs take the longer caption's width; the cards beside them give way.
-  const int subTabWidth =
-      std::max(FittedWidth(btnOptionsSubTab, kSubTabWidth, {btnOptionsSubTab->text()}),
-               FittedWidth(btnAdvOptionsSubTab, kSubTabWidth, {btnAdvOptionsSubTab->text()}));
-  for (QPushButton* subTab : {btnOptionsSubTab, btnAdvOptionsSubTab})
-    subTab->resize(subTabWidth, subTab->height());
-  const int cardLeft = RightOf(btnOptionsSubTab) + kCardGap;
-  for (TUlvoPanel* card : {palOptionsSubTab, palAdvOptionsSubTab}) {
-    card->setGeometry(cardLeft, card->y(), kContentRight - cardLeft, card->height());
-  }
 
   SetLabel(labSelSrcFile, str::SSelSrcFileLabel);
   SetLabel(labSelDstFile, str::SSelDstFileLabel);
-  // The Start button fits its Start and Stop captions; the buttons left of it make room.
-  const int startWidth =
-      FittedWidth(btnRepair, kStartButtonWidth, {str::SStartRepairCaption, str::SStopRepairCaption});
-  btnRepair->setGeometry(kContentRight - startWidth, btnRepair->y(), startWidth, btnRepair->height());
-  MoveLeft(btnSrcSearch, btnRepair->x() - kStartButtonGap - btnSrcSearch->width());
-  MoveLeft(btnSrcMore, btnSrcSearch->x() - kSmallButtonGap - btnSrcMore->width());
-  MoveLeft(btnDstMore, btnSrcMore->x());
-  const int editLeft = std::max(RightOf(labSelSrcFile), RightOf(labSelDstFile)) + 7;
-  txtSrcFile->setGeometry(editLeft, txtSrcFile->y(), btnSrcMore->x() - 3 - editLeft, txtSrcFile->height());
-  txtDstFile->setGeometry(editLeft, txtDstFile->y(), txtSrcFile->width(), txtDstFile->height());
   OpenDialogFilter = str::SOpenFilter;
   SaveDialogFilter = str::SSaveFilter;
-
-  // Also during a repair: the button keeps acting as Stop under the new caption.
-  btnRepair->setText(str::SStartRepairCaption);
+  // A running repair keeps its Stop caption in the new language.
+  btnRepair->setText(FInRepair && !FInBatchRepair ? str::SStopRepairCaption : str::SStartRepairCaption);
   btnSrcMore->setText(QStringLiteral("..."));
   btnDstMore->setText(QStringLiteral("..."));
   btnMoreDir->setText(QStringLiteral("..."));
-  palProgress->setGeometry(txtRepairLog->x(), palProgress->y(), txtRepairLog->width(), palProgress->height());
-  SetLabel(labProgress, FormatText(str::SGaugePercentCompleted, {0}));
+  // The percentages say what the gauges show, also after a change during or after a run.
+  SetLabel(labProgress, FormatText(str::SGaugePercentCompleted, {Gauge->value()}));
   SetLabel(labConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labRepairLogPrompt, str::SRepairLogPrompt);
-  labRepairLogPrompt->move(labRepairLogPrompt->x(),
-                           std::min(kLogPromptTop, txtRepairLog->y() - labRepairLogPrompt->height()));
   btnSaveLog->setText(str::SSaveLogCaption);
-  const int saveWidth = FittedWidth(btnSaveLog, kSaveLogWidth, {str::SSaveLogCaption});
-  btnSaveLog->setGeometry(kContentRight - saveWidth, btnSaveLog->y(), saveWidth, btnSaveLog->height());
   btnHelp->setText(str::SHelpCaption);
   btnFacebook->setText(str::SFacebookCaption);
   btnFeedback->setText(str::SFeedbackCaption);
-  // The footer buttons follow each other at the widths of their captions.
-  int footerX = btnHelp->x();
-  for (QPushButton* button : {btnHelp, btnFacebook, btnFeedback}) {
-    button->setGeometry(footerX, button->y(), std::max(96, button->sizeHint().width() + 8), button->height());
-    footerX = RightOf(button) + 6;
-  }
-  FitFooter();
-  btnRepairFiles->setText(str::SStartRepairCaption);
+  btnRepairFiles->setText(FInBatchRepair ? str::SStopRepairCaption : str::SStartRepairCaption);
+  // Log lines follow the language's writing direction and start at its side
+  // (the plain-text log aligns as told, without mirroring "left" itself).
+  QTextOption logOption = txtRepairLog->document()->defaultTextOption();
+  logOption.setTextDirection(QGuiApplication::layoutDirection());
+  logOption.setAlignment(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight
+                                                                               : Qt::AlignLeft);
+  txtRepairLog->document()->setDefaultTextOption(logOption);
 
-  SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {0}));
+  SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {BatchGauge->value()}));
   SetLabel(labBatchConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labBatchFileListPrompt, str::SBatchFileListPromptLabel);
-  labBatchFileListPrompt->move(labBatchFileListPrompt->x(),
-                               std::min(kListPromptTop, FileList->y() - labBatchFileListPrompt->height()));
   FileList->setHeaderLabels(
       {str::SBatchSrcFileNameColumn, str::SBatchDstFileNameColumn, str::SBatchRepairStatusColumn});
   btnAddFiles->setText(str::SAddFilesCaption);
@@ -404,62 +395,30 @@ void TUlvoMainForm::ApplyUIStrings() {
   btnRemoveFiles->setText(str::SRemoveFilesCaption);
   btnRemoveAll->setText(str::SRemoveAllCaption);
   btnBatchSaveLog->setText(str::SSaveLogCaption);
-  // The button column takes its widest caption; the list and its progress strip give way.
-  int columnWidth =
-      FittedWidth(btnRepairFiles, kBatchButtonWidth, {str::SStartRepairCaption, str::SStopRepairCaption});
-  for (QPushButton* button : {btnAddFiles, btnSearchFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
-    columnWidth = std::max(columnWidth, FittedWidth(button, kBatchButtonWidth, {button->text()}));
-  }
-  for (QPushButton* button :
-       {btnRepairFiles, btnAddFiles, btnSearchFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
-    button->setGeometry(kContentRight - columnWidth, button->y(), columnWidth, button->height());
-  }
-  FileList->resize(btnAddFiles->x() - kBatchColumnGap - FileList->x(), FileList->height());
-  palBatchProgress->setGeometry(FileList->x(), palBatchProgress->y(), FileList->width(),
-                                palBatchProgress->height());
-  BatchGauge->resize(palBatchProgress->width() - 2 * BatchGauge->x(), BatchGauge->height());
-  ShowElapsed(labConsumedTime, labConsumedTimePrompt, 0);
-  ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt, 0);
+  SaveLogDialog->ApplyTexts();
 
   SetLabel(labTempDir, str::STempDirPromptLabel);
-  // The folder box gives way to a long caption, so that its browse button stays on the card.
-  const int tempDirLeft = RightOf(labTempDir) + 8;
-  const int tempDirRoom =
-      palAdvOptionsSubTab->width() - labTempDir->x() - btnMoreDir->width() - 5 - tempDirLeft;
-  txtTempDir->setGeometry(tempDirLeft, txtTempDir->y(), std::min(kTempDirBoxWidth, tempDirRoom),
-                          txtTempDir->height());
-  MoveLeft(btnMoreDir, RightOf(txtTempDir) + 5);
   SetLabel(labBufSize, str::SInternalBufSizeLabel);
-  MoveLeft(txtBufSize, RightOf(labBufSize) + 8);
   SetLabel(labBufSizeUnit, str::SSizeByteUnit);
-  MoveLeft(labBufSizeUnit, RightOf(txtBufSize) + 5);
   chkAutoUpdate->setText(str::SAutoUpdate);
   chkAutoUpdate->adjustSize();
   SetLabel(labLanguage, str::SLanguagePromptLabel);
-  MoveLeft(cmbLang, RightOf(labLanguage) + 8);
 
   SetLabel(labVersionPrompt, str::SVersionPrompt);
-  MoveLeft(labVersion, RightOf(labVersionPrompt) + 10);
   SetLabel(labCopyright, FormatText(str::SCopyright, {QDate::currentDate().year()}));
   SetLabel(labHomepagePrompt, str::SHomepagePrompt);
   const QString homepage = FAppLang->LocalizeURL(ProgramUrls().product);
   labHomepage->setProperty("url", homepage);
   SetLabel(labHomepage, LinkHtml(homepage));
-  MoveLeft(labHomepage, RightOf(labHomepagePrompt) + 10);
   SetLabel(labSupportCenterPrompt, str::SSupportCenterPrompt);
   const QString support = FAppLang->LocalizeURL(ProgramUrls().support);
   labSupportCenter->setProperty("url", support);
   SetLabel(labSupportCenter, LinkHtml(support));
-  MoveLeft(labSupportCenter, RightOf(labSupportCenterPrompt) + 10);
   SetLabel(labSupportEmailPrompt, str::SSupportEmailPrompt);
-  MoveLeft(labSupportEmailPrompt, RightOf(labSupportCenter) + 22);
   labEmail->setProperty("url", kSupportEmail);
   SetLabel(labEmail, LinkHtml(kSupportEmail));
-  MoveLeft(labEmail, RightOf(labSupportEmailPrompt) + 10);
   labCopyrightNotice->setText(str::SCopyrightNotice);
-
   btnFacebookImage->show();
-  MoveLeft(btnFacebookImage, RightOf(btnAboutTab) - btnFacebookImage->width());
   SetLabel(labTitle, FProduct.title);
   SetLabel(labVersion, FProduct.version);
 
@@ -473,7 +432,159 @@ void TUlvoMainForm::ApplyUIStrings() {
       {btnRemoveAll, &str::SbtnRemoveAllHint}};
   for (const auto& [control, hint] : hints) control->setToolTip(QString(*hint).replace(u'@', u'\n'));
 
-  Timer->stop();
+  LayoutControls();
+  // Only a running repair keeps its timer.
+  if (!FInRepair) Timer->stop();
+}
+
+void TUlvoMainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const TMirroredLayout layout(this);
+  LayoutControls();
+}
+
+void TUlvoMainForm::FitClientArea() {
+  FClientScroll->setGeometry(rect());
+  // The panels take the window's size, but never less than the least size;
+  // a scroll bar that shows takes its room from the other direction.
+  const int barWidth = FClientScroll->verticalScrollBar()->sizeHint().width();
+  const int barHeight = FClientScroll->horizontalScrollBar()->sizeHint().height();
+  bool needsVertical = height() < kMainFormHeight;
+  bool needsHorizontal = width() < kMainFormWidth;
+  if (needsVertical && !needsHorizontal) needsHorizontal = width() - barWidth < kMainFormWidth;
+  if (needsHorizontal && !needsVertical) needsVertical = height() - barHeight < kMainFormHeight;
+  palClient->resize(std::max(kMainFormWidth, width() - (needsVertical ? barWidth : 0)),
+                    std::max(kMainFormHeight, height() - (needsHorizontal ? barHeight : 0)));
+}
+
+void TUlvoMainForm::LayoutControls() {
+  FitClientArea();
+  const int clientWidth = palClient->width();
+  const int pageHeight = palClient->height() - kHeaderHeight;
+  const int contentRight = clientWidth - kContentMargin;
+  for (TUlvoPanel* page : {palRepairTab, palBatchRepairTab, palOptionsTab, palAboutTab})
+    page->setGeometry(0, kHeaderHeight, clientWidth, pageHeight);
+  palHeader->resize(clientWidth, kHeaderHeight);
+  palLeftFooter->move(0, palClient->height() - kFooterHeight);
+
+  // The main tabs widen for long captions; the strip stays at the right end of the header.
+  int tabsRight = 0;
+  for (QPushButton* tab : {btnRepairTab, btnBatchRepairTab, btnOptionsTab, btnAboutTab}) {
+    tab->setGeometry(tabsRight, tab->y(), FittedWidth(tab, kTabWidth, {tab->text()}), tab->height());
+    tabsRight = RightOf(tab);
+  }
+  palRightHeader->setGeometry(clientWidth - kHeaderRightMargin - tabsRight, 0, tabsRight, kHeaderHeight);
+  MoveLeft(btnFacebookImage, RightOf(btnAboutTab) - btnFacebookImage->width());
+
+  // Repair panel. The Start button fits its Start and Stop captions; the
+  // buttons left of it make room, and the boxes take what is left.
+  const int startWidth =
+      FittedWidth(btnRepair, kStartButtonWidth, {str::SStartRepairCaption, str::SStopRepairCaption});
+  btnRepair->setGeometry(contentRight - startWidth, btnRepair->y(), startWidth, btnRepair->height());
+  MoveLeft(btnSrcSearch, btnRepair->x() - kStartButtonGap - btnSrcSearch->width());
+  MoveLeft(btnSrcMore, btnSrcSearch->x() - kSmallButtonGap - btnSrcMore->width());
+  MoveLeft(btnDstMore, btnSrcMore->x());
+  const int editLeft = std::max(RightOf(labSelSrcFile), RightOf(labSelDstFile)) + 7;
+  txtSrcFile->setGeometry(editLeft, txtSrcFile->y(), btnSrcMore->x() - 3 - editLeft, txtSrcFile->height());
+  txtDstFile->setGeometry(editLeft, txtDstFile->y(), txtSrcFile->width(), txtDstFile->height());
+  txtRepairLog->setGeometry(kContentMargin, kLogTop, clientWidth - 2 * kContentMargin,
+                            pageHeight - kLogTop - kBottomRoom);
+  labRepairLogPrompt->move(labRepairLogPrompt->x(),
+                           std::min(kLogPromptTop, txtRepairLog->y() - labRepairLogPrompt->height()));
+  const int saveWidth = FittedWidth(btnSaveLog, kSaveLogWidth, {str::SSaveLogCaption});
+  btnSaveLog->setGeometry(contentRight - saveWidth, pageHeight - kSaveLogFromBottom, saveWidth,
+                          btnSaveLog->height());
+  palProgress->setGeometry(txtRepairLog->x(), palProgress->y(), txtRepairLog->width(), palProgress->height());
+  Gauge->resize(palProgress->width() - 2 * Gauge->x(), Gauge->height());
+  // The footer buttons follow each other at the widths of their captions.
+  int footerX = btnHelp->x();
+  for (QPushButton* button : {btnHelp, btnFacebook, btnFeedback}) {
+    button->setGeometry(footerX, button->y(), std::max(96, button->sizeHint().width() + 8), button->height());
+    footerX = RightOf(button) + 6;
+  }
+  FitFooter();
+
+  // Batch Repair panel. The button column takes its widest caption; the list
+  // and its progress strip take the rest.
+  labBatchFileListPrompt->move(labBatchFileListPrompt->x(),
+                               std::min(kListPromptTop, kListTop - labBatchFileListPrompt->height()));
+  int columnWidth =
+      FittedWidth(btnRepairFiles, kBatchButtonWidth, {str::SStartRepairCaption, str::SStopRepairCaption});
+  for (QPushButton* button : {btnAddFiles, btnSearchFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
+    columnWidth = std::max(columnWidth, FittedWidth(button, kBatchButtonWidth, {button->text()}));
+  }
+  for (QPushButton* button :
+       {btnRepairFiles, btnAddFiles, btnSearchFiles, btnRemoveFiles, btnRemoveAll, btnBatchSaveLog}) {
+    button->setGeometry(contentRight - columnWidth, button->y(), columnWidth, button->height());
+  }
+  MoveTop(btnBatchSaveLog, pageHeight - kSaveLogFromBottom);
+  FileList->setGeometry(kContentMargin, kListTop, btnAddFiles->x() - kBatchColumnGap - kContentMargin,
+                        pageHeight - kListTop - kBottomRoom);
+  FitFileListColumns();
+  palBatchProgress->setGeometry(FileList->x(), palBatchProgress->y(), FileList->width(),
+                                palBatchProgress->height());
+  BatchGauge->resize(palBatchProgress->width() - 2 * BatchGauge->x(), BatchGauge->height());
+  ShowElapsed(labConsumedTime, labConsumedTimePrompt, FInRepair ? NowInDays() - FStartTime : 0);
+  ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt,
+              FInBatchRepair ? NowInDays() - FBatchStartTime : 0);
+
+  // Options panel. The sub-tabs take the longer caption's width; the cards beside them give way.
+  const int subTabWidth =
+      std::max(FittedWidth(btnOptionsSubTab, kSubTabWidth, {btnOptionsSubTab->text()}),
+               FittedWidth(btnAdvOptionsSubTab, kSubTabWidth, {btnAdvOptionsSubTab->text()}));
+  for (QPushButton* subTab : {btnOptionsSubTab, btnAdvOptionsSubTab})
+    subTab->resize(subTabWidth, subTab->height());
+  const int cardLeft = RightOf(btnOptionsSubTab) + kCardGap;
+  for (TUlvoPanel* card : {palOptionsSubTab, palAdvOptionsSubTab}) {
+    card->setGeometry(cardLeft, card->y(), contentRight - cardLeft, pageHeight - card->y() - kBottomRoom);
+  }
+  // The folder box gives way to a long caption, so that its browse button stays on the card.
+  const int tempDirLeft = RightOf(labTempDir) + 8;
+  const int tempDirRoom =
+      palAdvOptionsSubTab->width() - labTempDir->x() - btnMoreDir->width() - 5 - tempDirLeft;
+  txtTempDir->setGeometry(tempDirLeft, txtTempDir->y(), std::min(kTempDirBoxWidth, tempDirRoom),
+                          txtTempDir->height());
+  MoveLeft(btnMoreDir, RightOf(txtTempDir) + 5);
+  MoveLeft(txtBufSize, RightOf(labBufSize) + 8);
+  MoveLeft(labBufSizeUnit, RightOf(txtBufSize) + 5);
+  MoveLeft(cmbLang, RightOf(labLanguage) + 8);
+
+  // About panel.
+  MoveLeft(labVersion, RightOf(labVersionPrompt) + 10);
+  MoveLeft(labHomepage, RightOf(labHomepagePrompt) + 10);
+  MoveLeft(labSupportCenter, RightOf(labSupportCenterPrompt) + 10);
+  MoveLeft(labSupportEmailPrompt, RightOf(labSupportCenter) + 22);
+  MoveLeft(labEmail, RightOf(labSupportEmailPrompt) + 10);
+  labCopyrightNotice->resize(clientWidth - labCopyrightNotice->x() - kNoticeRightMargin,
+                             labCopyrightNotice->height());
+  imgLogo->move(clientWidth - kLogoFromRight, pageHeight - kLogoFromBottom);
+}
+
+void TUlvoMainForm::FitFileListColumns() {
+  // The status column takes its widest text in this language, with room for
+  // what the list's own measure adds (marks set above or below letters, the
+  // fonts that draw them); the two path columns share the rest.
+  constexpr int kStatusSlack = 16;
+  FileList->ensurePolished();
+  int statusWidth = FileList->header()->sectionSizeHint(kBatchStatusColumn);
+  QStyleOptionViewItem option;
+  option.initFrom(FileList);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  for (const QString* status : {&str::SStatusNotRepaired, &str::SStatusFailed, &str::SStatusSuccess,
+                                &str::SStatusAborted, &str::SStatusSkipped}) {
+    option.text = *status;
+    statusWidth = std::max(
+        statusWidth,
+        FileList->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), FileList).width() +
+            kStatusSlack);
+  }
+  // Room for a vertical scroll bar is always kept; the last column stretches into it while there is none.
+  const int room =
+      FileList->maximumViewportSize().width() - FileList->verticalScrollBar()->sizeHint().width();
+  const int pathWidth = std::max(0, (room - statusWidth) / 2);
+  FileList->setColumnWidth(kBatchSourceColumn, pathWidth);
+  FileList->setColumnWidth(kBatchTargetColumn, pathWidth);
+  FileList->setColumnWidth(kBatchStatusColumn, statusWidth);
 }
 
 }  // namespace quillon

@@ -26,10 +26,26 @@ constexpr TButtonInfo kButtons[] = {
     {TMsgButton::Cancel, "MSG_BTN_CANCEL", QMessageBox::RejectRole},
 };
 
+// A message box that opens centred over its parent's window, also when that
+// window has only just been shown (as for a message of the command line).
+class TCentredMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (const QWidget* parent = parentWidget()) {
+      const QRect over = parent->window()->geometry();
+      move(over.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+};
+
 class TSkinMessageBox final : public TUlvoMessageService {
  public:
   TMsgButton Ask(QWidget* parent, TMsgType type, const QString& text, TMsgButtons buttons) override {
-    QMessageBox box(parent);
+    TCentredMessageBox box(parent);
     box.setStyleSheet(DialogSkin());
     switch (type) {
       case TMsgType::Warning:
@@ -49,6 +65,8 @@ class TSkinMessageBox final : public TUlvoMessageService {
         box.setWindowTitle(StandardResString(QStringLiteral("MSG_CAP_CONFIRM")));
         break;
     }
+    // Messages are text: a file name that looks like markup shows as it is.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     std::map<QAbstractButton*, TMsgButton> answers;
     for (const TButtonInfo& info : kButtons) {

@@ -146,7 +146,7 @@ void TUlvoMainForm::btnRepairClick() {
   GetRepairResultText(sourceText, targetText, useMessageBox, text, stopped, succeeded);
   if (!text.trimmed().isEmpty()) {
     AppendLog(HtmlToText(text));
-    ShowRepairResult(text, useMessageBox);
+    if (!FQuitRequested) ShowRepairResult(text, useMessageBox);
   }
   if (succeeded && !stopped && CanOpenFixedFile() && chkOpenFixed->isChecked() && !OpenWithShell(targetText))
     ShowMessage(this, TMsgType::Error, FormatText(str::SFOpenRunError, {targetText}), TMsgButton::OK);
@@ -197,7 +197,7 @@ TUlvoMainForm::TCheck TUlvoMainForm::CheckTempSpace(const QString& source, const
 }
 
 void TUlvoMainForm::ShowRepairResult(const QString& text, bool useMessageBox) {
-  if (useMessageBox) return Inform(this, text);
+  if (useMessageBox) return Inform(this, HtmlToText(text));
   const std::unique_ptr<QDialog> dialog(CreateResultDialog(text));
   if (dialog) dialog->exec();
 }
@@ -208,6 +208,7 @@ void TUlvoMainForm::RestoreAfterRepair() {
   btnRepairFiles->setEnabled(true);
   EnableInputControls(true);
   EndRepair();
+  QuitIfRequested();
 }
 
 bool TUlvoMainForm::EnsureTempDir(const QString& folder) {
@@ -263,7 +264,7 @@ void TUlvoMainForm::GetRepairResultText(const QString& source, const QString& ta
     text = GetRepairSuccessText(source, target);
     useMessageBox = false;
   } else {
-    text = FormatText(str::SRepairFail, {source});
+    text = FormatText(str::SRepairFail, {source.toHtmlEscaped()});
   }
 }
 

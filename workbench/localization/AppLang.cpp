@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QWidget>
 #include <array>
 
@@ -64,6 +65,35 @@ TLangInfoArray& Table() {
   return table;
 }
 
+// The language with its script ("zh_Hans"), the likely one where the locale
+// names none; the language alone when ICU knows no script for it.
+QByteArray LanguageAndScript(const QByteArray& locale) {
+  std::array<char, kIcuBufferSize> full{};
+  std::array<char, kIcuBufferSize> language{};
+  std::array<char, kIcuBufferSize> script{};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_addLikelySubtags(locale.constData(), full.data(), full.size(), &status);
+  uloc_getLanguage(full.data(), language.data(), language.size(), &status);
+  uloc_getScript(full.data(), script.data(), script.size(), &status);
+  if (U_FAILURE(status)) return locale;
+  return script[0] ? QByteArray(language.data()) + '_' + script.data() : QByteArray(language.data());
+}
+
+// Languages that would stand in the selector under one caption (Chinese in
+// its two scripts) are named with their script: «中文（简体）(Chinese, Simplified)».
+void DistinguishSameNames(TLangInfoArray& table) {
+  QHash<QString, int> uses;
+  for (const TLangInfo& info : table) ++uses[LangCaption(info)];
+  for (TLangInfo& info : table) {
+    if (uses.value(LangCaption(info)) < 2) continue;
+    const QByteArray named = LanguageAndScript(LocaleOf(info.LangID));
+    info.NativeLangName = IcuName(uloc_getDisplayName, named, named);
+    QString localized = IcuName(uloc_getDisplayName, named, InterfaceLocale());
+    localized.replace(QStringLiteral(" ("), QStringLiteral(", ")).remove(u')');
+    info.LocalizedLangName = localized;
+  }
+}
+
 }  // namespace
 
 QString GetLangStr(quint16 langId) {
@@ -85,8 +115,11 @@ QString GetLocalizedLangName(quint16 langId) {
   QString name = IcuName(uloc_getDisplayName, LocaleOf(langId), InterfaceLocale());
   const qsizetype paren = name.indexOf(u'(');
   if (paren >= 0) name.truncate(paren);
-  return name;
+  // «German (Germany)» is «German», without the blank that stood before "(".
+  return name.trimmed();
 }
+
+QString GetLocaleName(quint16 langId) { return QString::fromLatin1(LocaleOf(langId)); }
 
 QString GetEngLangName(quint16 langId) { return IcuName(uloc_getDisplayLanguage, LocaleOf(langId), "en"); }
 
@@ -102,6 +135,7 @@ const TLangInfoArray& InitLangInfoArray() {
                    GetEngLangName(row.id)};
     if (!info.LocalizedLangName.isEmpty() && !info.EngLangName.isEmpty()) table.append(info);
   }
+  DistinguishSameNames(table);
   return table;
 }
 

@@ -37,6 +37,8 @@ QString GetURLStr(quint16 langId);
 QString GetNativeLangName(quint16 langId);
 QString GetLocalizedLangName(quint16 langId);
 QString GetEngLangName(quint16 langId);
+// The locale of a language identifier in ICU's form ("de_DE", "zh_Hant_TW"); empty when ICU knows none.
+QString GetLocaleName(quint16 langId);
 
 // The operating system's interface language (LC_ALL, LC_MESSAGES, LANG) as
 // a language identifier; 1033 for the C locale.

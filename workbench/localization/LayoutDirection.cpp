@@ -9,9 +9,12 @@
 #include <QList>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 #include <functional>
+
+#include "localization/TextFormat.h"
 
 namespace quillon {
 
@@ -40,11 +43,17 @@ bool HoldsPlacedControls(const QWidget* widget) {
          !qobject_cast<const QAbstractScrollArea*>(widget);
 }
 
-// Visits the hand-placed controls inside container, parents before their children.
+// Visits the hand-placed controls inside container, parents before their
+// children. A scroll area places its content itself, mirrored too; the
+// controls on that content are the window's own again.
 void ForEachPlacedControl(QWidget* container, const std::function<void(QWidget*)>& visit) {
   if (container->layout()) return;
   for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) continue;
+    if (const auto* area = qobject_cast<const QScrollArea*>(child)) {
+      if (area->widget()) ForEachPlacedControl(area->widget(), visit);
+      continue;
+    }
     visit(child);
     if (HoldsPlacedControls(child)) ForEachPlacedControl(child, visit);
   }
@@ -109,6 +118,10 @@ bool IsRightToLeftLang(const QString& langStr) { return RightToLeftCodes().conta
 
 Qt::LayoutDirection LangLayoutDirection(const QString& langStr) {
   return IsRightToLeftLang(langStr) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QString IsolatedInLayout(const QString& text) {
+  return QGuiApplication::layoutDirection() == Qt::RightToLeft ? Isolated(text) : text;
 }
 
 void ApplyLangLayoutDirection(const QString& langStr) {

@@ -16,6 +16,10 @@ namespace quillon {
 bool IsRightToLeftLang(const QString& langStr);
 Qt::LayoutDirection LangLayoutDirection(const QString& langStr);
 
+// text isolated (see Isolated) while the program lays out right to left:
+// for a path or name that stands apart in a message, such as one per line.
+QString IsolatedInLayout(const QString& text);
+
 // Lays every window of the program out in the language's direction. While a
 // right-to-left language is current, access keys are not underlined: Qt
 // shapes an underlined caption in pieces, which breaks the joining of Arabic

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -268,17 +269,27 @@ class LocalizationTest : public QObject {
     QCOMPARE(table.first().LangStr, QStringLiteral("ENU"));
     for (const TLangInfo& info : table) {
       QVERIFY(!info.LocalizedLangName.isEmpty() && !info.EngLangName.isEmpty());
-      QVERIFY2(!info.LocalizedLangName.contains(u'('), qPrintable(info.LocalizedLangName));
+      QVERIFY2(!info.LocalizedLangName.contains(u'(') &&
+                   info.LocalizedLangName == info.LocalizedLangName.trimmed(),
+               qPrintable(info.LocalizedLangName));
     }
     const TLangInfo same{
         7, QStringLiteral("DEU"), QStringLiteral("/de"), QStringLiteral("Deutsch"), QStringLiteral("Deutsch"),
         {}};
     QCOMPARE(LangCaption(same), QStringLiteral("Deutsch"));
     const TLangInfo differ{
-        7, QStringLiteral("DEU"), QStringLiteral("/de"), QStringLiteral("Deutsch"), QStringLiteral("German "),
+        7, QStringLiteral("DEU"), QStringLiteral("/de"), QStringLiteral("Deutsch"), QStringLiteral("German"),
         {}};
-    QCOMPARE(LangCaption(differ), QStringLiteral("Deutsch(German )"));
-    QCOMPARE(GetLocalizedLangName(1031), QStringLiteral("German "));  // "German (Germany)" cut at "("
+    QCOMPARE(LangCaption(differ), QStringLiteral("Deutsch(German)"));
+    // "German (Germany)" cut at "(", without the blank before it.
+    QCOMPARE(GetLocalizedLangName(1031), QStringLiteral("German"));
+    QCOMPARE(LangCaption(table.first()), QStringLiteral("English"));
+    // Every language has a caption of its own: the two Chinese ones name their scripts.
+    QStringList captions;
+    for (const TLangInfo& info : table) captions << LangCaption(info);
+    QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
+    QVERIFY(captions.contains(QStringLiteral("中文（简体）(Chinese, Simplified)")));
+    QVERIFY(captions.contains(QStringLiteral("中文（繁體）(Chinese, Traditional)")));
     QCOMPARE(GetLangStr(22), QStringLiteral("PIG"));
     QCOMPARE(GetURLStr(1028), QStringLiteral("/zh-TW"));
   }

@@ -17,22 +17,22 @@
   X(Framework, MainForm, SConsumedTimeLabel, "\"%d day(s)\" h \"hour(s)\" n \"minute(s) \"")                 \
   X(Framework, MainForm, SRepairLogPrompt, "Repair process log:")                                            \
   X(Framework, MainForm, SSaveLogCaption, "Save &Log")                                                       \
-  X(Framework, MainForm, SFacebookCaption, "&Follow us on Facebook")                                         \
+  X(Framework, MainForm, SFacebookCaption, "Follo&w us on Facebook")                                         \
   X(Framework, MainForm, SFeedbackCaption, "&Feedback")                                                      \
-  X(Framework, MainForm, SBatchFileListPromptLabel, "&List of files to be repaired:")                        \
+  X(Framework, MainForm, SBatchFileListPromptLabel, "List of files to be re&paired:")                        \
   X(Framework, MainForm, SBatchSrcFileNameColumn, "Source File Name")                                        \
   X(Framework, MainForm, SBatchDstFileNameColumn, "Target File Name")                                        \
   X(Framework, MainForm, SBatchRepairStatusColumn, "Repair Status")                                          \
   X(Framework, MainForm, SAddFilesCaption, "Ad&d Files")                                                     \
-  X(Framework, MainForm, SSearchFilesCaption, "Se&arch Files")                                               \
-  X(Framework, MainForm, SRemoveFilesCaption, "Rem&ove Files")                                               \
+  X(Framework, MainForm, SSearchFilesCaption, "Search F&iles")                                               \
+  X(Framework, MainForm, SRemoveFilesCaption, "Re&move Files")                                               \
   X(Framework, MainForm, SRemoveAllCaption, "Remov&e All")                                                   \
   X(Framework, MainForm, SOptionsSubTabCaption, "Op&tions")                                                  \
   X(Framework, MainForm, SAdvancedOptionsSubTabCaption, "Ad&vanced Options")                                 \
   X(Framework, MainForm, STempDirPromptLabel, "Dire&ctory for temporary files:")                             \
   X(Framework, MainForm, SInternalBufSizeLabel, "I&nternal Processing Buffer Size:")                         \
   X(Framework, MainForm, SSizeByteUnit, "Bytes")                                                             \
-  X(Framework, MainForm, SAutoUpdate, "&Auto check and apply product updates")                               \
+  X(Framework, MainForm, SAutoUpdate, "Auto check and apply product &updates")                               \
   X(Framework, MainForm, SLanguagePromptLabel, "&Language:")                                                 \
   X(Framework, MainForm, SVersionPrompt, "Version:")                                                         \
   X(Framework, MainForm, SCopyright, "Copyright (C) 2008-%d Quillon Software. All rights reserved.")         \
@@ -77,17 +77,20 @@
     "The repair process is still in progress. Are you sure to abort it?")                                    \
   X(Framework, WarningMessages, SAbortBatchRepairWarning,                                                    \
     "The batch repair process is still in progress. Are you sure to abort it?")                              \
+  X(Framework, WarningMessages, SQuitDuringRepairWarning,                                                    \
+    "A repair is still in progress. Stop it and quit?")                                                      \
   X(Framework, ErrorMessages, SOpenFileError, "Cannot open file '%s'!")                                      \
   X(Framework, ErrorMessages, SCreateDirError, "Cannot create the directory '%s'!")                          \
   X(Framework, ErrorMessages, SEmptySrcFileError, "Please select or input the file to be repaired!")         \
   X(Framework, ErrorMessages, SSrcFileNotExistError, "'%s' does not exist! Please select an existing file!") \
   X(Framework, ErrorMessages, SEmptyDstFileError, "Please input the fixed file name!")                       \
-  X(Framework, ErrorMessages, SSameSrcDstFileError,                                                         \
-    "'%s' is the file to be repaired itself! Please input another name for the fixed file!")                \
+  X(Framework, ErrorMessages, SSameSrcDstFileError,                                                          \
+    "'%s' is the file to be repaired itself! Please input another name for the fixed file!")                 \
   X(Framework, MiscMessages, SFOpenRunError, "Cannot open the file '%s'!")                                   \
   X(Framework, BatchRepair, SAddFileToList, "Please add files to the list first!")                           \
   X(Framework, BatchRepair, SFileExistInList, "File already exists in the list!")                            \
-  X(Framework, BatchRepair, SNumberOfFilesRepaired, "%d file(s) repaired successfully.")                     \
+  X(Framework, BatchRepair, SNumberOfFilesRepaired,                                                          \
+    "%d file(s) repaired successfully, %d failed, %d skipped.")                                              \
   X(Framework, BatchRepair, SStatusNotRepaired, "Not Repaired")                                              \
   X(Framework, BatchRepair, SStatusFailed, "Failed")                                                         \
   X(Framework, BatchRepair, SStatusSuccess, "Successful")                                                    \
@@ -107,7 +110,7 @@
   X(Framework, RepairLog, SRepairSkip, "Skip repairing file '%s'.")                                          \
   X(Framework, RepairLog, SRepairFail, "Fail to repair file '%s'!")                                          \
   X(Framework, RepairLog, SRepairUserAbort, "User aborts the repair process.")                               \
-  X(Product, RepairLog, SPlaceFixedFileError, "Cannot save the fixed file as '%s': %s")                     \
+  X(Product, RepairLog, SPlaceFixedFileError, "Cannot save the fixed file as '%s': %s")                      \
   X(Framework, RepairLog, SBatchRepairStart, "Start batch repair process ...")                               \
   X(Framework, RepairLog, SBatchRepairEnd, "Batch repair process completes.")                                \
   X(Framework, RepairLog, SBatchRepairAbort, "Batch repair process aborts.")                                 \
@@ -117,6 +120,9 @@
   X(Framework, RepairLog, SBatchConsumedTime,                                                                \
     "\"Batch repair consumed time: %d day(s)\" h \"hour(s)\" n \"minute(s)\" s \"second(s)\" z "             \
     "\"millisecond(s).\"")                                                                                   \
+  X(Framework, RepairLog, SIncludeSysInfoCaption, "Include S&ystem Information")                             \
+  X(Framework, RepairLog, SIncludeSysInfoHint, "Include system information in the log file")                 \
+  X(Framework, RepairLog, SLogFileFilter, "Log files (*.log)|*.log")                                         \
   X(Product, FullMsgForm, SRepairSuccess, "File '%s' has been repaired successfully!")                       \
   X(Framework, CommonButtons, SCloseCaption, "&Close")                                                       \
   X(Framework, CommonButtons, SYesCaption, "&Yes")                                                           \
@@ -124,9 +130,9 @@
   X(Framework, CommonButtons, SAbortCaption, "&Abort")                                                       \
   X(Framework, CommonButtons, SHelpCaption, "&Help")                                                         \
   X(Framework, SearchForm, SSearchTitle, "Search for PDF files to be repaired")                              \
-  X(Framework, SearchForm, SSearchFileNamePrompt, "S&earch for files named:")                                \
+  X(Framework, SearchForm, SSearchFileNamePrompt, "Search for &files named:")                                \
   X(Framework, SearchForm, SSearchFileFilter, "Adobe PDF files (*.pdf)|*.pdf")                               \
-  X(Framework, SearchForm, SSearchInPrompt, "&Search in:")                                                   \
+  X(Framework, SearchForm, SSearchInPrompt, "Search &in:")                                                   \
   X(Framework, SearchForm, SDefaultSearchDirItem, "Local Harddrives (%s)")                                   \
   X(Framework, SearchForm, SSelDirDlgCaption, "Select Directory:")                                           \
   X(Framework, SearchForm, SSearchSubDirs, "Search Su&bfolders")                                             \
@@ -138,14 +144,12 @@
   X(Framework, SearchForm, SAdvOptionsAtMost, "At &most")                                                    \
   X(Framework, SearchForm, SSizeKBUnit, "KB")                                                                \
   X(Framework, SearchForm, SAdvOptionsFileAttr, "File Attributes")                                           \
-  X(Framework, SearchForm, SAdvOptionsReadOnly, "Re&ad only")                                                \
-  X(Framework, SearchForm, SAdvOptionsHidden, "Hidde&n")                                                     \
-  X(Framework, SearchForm, SAdvOptionsSystem, "S&ystem")                                                     \
-  X(Framework, SearchForm, SAdvOptionsArchive, "Archi&ve")                                                   \
+  X(Framework, SearchForm, SAdvOptionsReadOnly, "Read onl&y")                                                \
+  X(Framework, SearchForm, SAdvOptionsHidden, "Hi&dden")                                                     \
   X(Framework, SearchForm, SAdvOptionsFileTime, "File Time")                                                 \
   X(Framework, SearchForm, SAdvOptionsCreatedIn, "C&reated in")                                              \
   X(Framework, SearchForm, SAdvOptionsLastAccessedIn, "&Last Accessed in")                                   \
-  X(Framework, SearchForm, SAdvOptionsModifiedIn, "Mo&dified in")                                            \
+  X(Framework, SearchForm, SAdvOptionsModifiedIn, "M&odified in")                                            \
   X(Framework, SearchForm, SDays, "days")                                                                    \
   X(Framework, SearchForm, SFoundFileCount, "%d file(s) found")                                              \
   X(Framework, SearchForm, SCurSearchDirPrompt, "Current search in: ")                                       \
@@ -157,8 +161,8 @@
   X(Framework, SearchForm, SSearchResultLastAccessedCol, "Last Accessed")                                    \
   X(Framework, SearchForm, SSearchResultLastModifiedCol, "Last Modified")                                    \
   X(Framework, SearchForm, SAddSelectedCaption, "&Add Selected")                                             \
-  X(Framework, SearchForm, SSelectAllCaption, "&Select All")                                                 \
-  X(Framework, SearchForm, SUnselectAllCaption, "&Unselect All")                                             \
+  X(Framework, SearchForm, SSelectAllCaption, "S&elect All")                                                 \
+  X(Framework, SearchForm, SUnselectAllCaption, "U&nselect All")                                             \
   X(Framework, SearchFormMessages, SInvalidMinMaxFileSize,                                                   \
     "For file size, at least value must be less than or equal to at most value! Please correct the values!") \
   X(Framework, SearchFormMessages, SSearchCancelled, "Search is cancelled by the user!")                     \
@@ -176,8 +180,6 @@
   X(Framework, SearchFormHints, SgbFileAttrHint, "Search criteria on file attributes")                       \
   X(Framework, SearchFormHints, SchkFileReadOnlyAttrHint, "If selected, file must be read-only")             \
   X(Framework, SearchFormHints, SchkFileHiddenAttrHint, "If selected, only hidden file will be searched")    \
-  X(Framework, SearchFormHints, SchkFileSystemAttrHint, "If selected, only system file will be searched")    \
-  X(Framework, SearchFormHints, SchkFileArchiveAttrHint, "If selected, only archive file will be searched")  \
   X(Framework, SearchFormHints, SgbFileTimeHint, "Search criteria on file time")                             \
   X(Framework, SearchFormHints, SchkFileCreatedTimeHint,                                                     \
     "If selected, file must be created in specified days")                                                   \
@@ -190,6 +192,12 @@
   X(Framework, SearchFormHints, SSearchbtnSelectAllHint, "Select all found files")                           \
   X(Framework, SearchFormHints, SSearchbtnUnselectAllHint, "Unselect all found files")                       \
   X(Framework, SearchFormHints, SSearchbtnCloseHint, "Close search window without adding any found files")   \
+  X(Framework, CommandLine, SCmdUsage, "Usage: %s [-O] [-E] [FILE]")                                         \
+  X(Framework, CommandLine, SCmdFileArg, "the PDF file to repair at once")                                   \
+  X(Framework, CommandLine, SCmdOpenFixedSwitch, "open the fixed file when the repair is finished")          \
+  X(Framework, CommandLine, SCmdExitSwitch, "end the program after the repair")                              \
+  X(Framework, CommandLine, SCmdHelpSwitch, "show this help and end")                                        \
+  X(Framework, CommandLine, SCmdVersionSwitch, "show the version and end")                                   \
   X(Framework, AutoUpdate, SCheckUpdateFormTitle, "Check for Update...")                                     \
   X(Framework, AutoUpdate, SCheckUpdatePrompt, "Check for product updates. Please wait ...")                 \
   X(Framework, AutoUpdate, SNewVersionFormTitle, "New Version Available")                                    \
@@ -235,8 +243,8 @@
   X(MSG_BTN_RETRY, "&Retry")                  \
   X(MSG_BTN_IGNORE, "&Ignore")                \
   X(MSG_BTN_ALL, "&All")                      \
-  X(MSG_BTN_NOTOALL, "N&oToAll")              \
-  X(MSG_BTN_YESTOALL, "&YesToAll")            \
+  X(MSG_BTN_NOTOALL, "N&o to All")            \
+  X(MSG_BTN_YESTOALL, "Yes to &All")          \
   X(MSG_BTN_HELP, "&Help")                    \
   X(MSG_CAP_WARNING, "Warning")               \
   X(MSG_CAP_ERROR, "Error")                   \

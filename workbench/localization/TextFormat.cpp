@@ -4,7 +4,10 @@
 
 namespace quillon {
 
+QString Isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
 QString FormatText(const QString& pattern, const QVariantList& args) {
+  const bool rightToLeft = pattern.isRightToLeft();
   QString result;
   qsizetype next = 0;
   const auto take = [&]() { return next < args.size() ? args[next++] : QVariant(); };
@@ -19,7 +22,8 @@ QString FormatText(const QString& pattern, const QVariantList& args) {
       result += u'%';
       i += 1;
     } else if (rest.startsWith(u's')) {
-      result += take().toString();
+      const QString text = take().toString();
+      result += rightToLeft ? Isolated(text) : text;
       i += 1;
     } else if (rest.startsWith(u'd')) {
       result += QString::number(take().toLongLong());

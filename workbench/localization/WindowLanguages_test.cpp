@@ -1,32 +1,47 @@
 // The main window and the search window in every language of the table,
 // switched at run time with the language files that the build copies beside
-// the program, and the mirrored layout of the right-to-left languages.
+// the program: captions that fit at the least and at a larger window size,
+// access keys that no two visible controls of a window share, and the
+// mirrored layout and reading order of the right-to-left languages.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include "framework/DragEdit.h"
 #include "framework/ElapsedTime.h"
+#include "framework/LogDlg.h"
 #include "framework/UlvoMgfm.h"
+#include "framework/UlvoMsgService.h"
 #include "framework/UlvoPanel.h"
 #include "framework/UlvoShell.h"
 #include "localization/AppLang.h"
 #include "localization/LangStrings.h"
 #include "localization/LayoutDirection.h"
+#include "localization/TextFormat.h"
 #include "product/MainFrm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
 #include "testsupport/RecordingShell.h"
+#include "update/NewVersionForm.h"
 
 namespace quillon {
 
@@ -49,6 +64,55 @@ bool CutsItsCaption(const QWidget* control) {
       (button && !button->text().isEmpty()) ||
       (label && !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty());
   return hasCaption && control->sizeHint().width() > control->width();
+}
+
+// A list whose column titles, or given cell texts, need more room than their columns have.
+QStringList ClippedColumns(const QTreeWidget* list, const QList<int>& fittedColumns = {}) {
+  QStringList clipped;
+  const QHeaderView* header = list->header();
+  for (int column = 0; column < list->columnCount(); ++column) {
+    if (header->sectionSizeHint(column) > header->sectionSize(column))
+      clipped << QStringLiteral("column title '%1' cut").arg(list->headerItem()->text(column));
+  }
+  for (const int column : fittedColumns) {
+    if (static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column) > list->columnWidth(column))
+      clipped << QStringLiteral("texts of column %1 cut").arg(column);
+  }
+  return clipped;
+}
+
+// The access key of a control that has one (Alt and a character), or none.
+QKeySequence AccessKey(const QWidget* widget) {
+  QString text;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    text = button->text();
+  } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    if (label->buddy()) text = label->text();
+  } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+    text = group->title();
+  }
+  return QKeySequence::mnemonic(text);
+}
+
+// Access keys that two visible controls of the shown window share, with
+// their captions; with `only`, just the key of that control.
+QStringList RepeatedAccessKeys(QWidget* window, const QString& state, const QWidget* only = nullptr) {
+  QMap<QString, QStringList> captions;
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    if (widget->window() != window || !widget->isVisible()) continue;
+    const QKeySequence key = AccessKey(widget);
+    if (key.isEmpty()) continue;
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    captions[key.toString()] << (button ? button->text() : label ? label->text() : QString());
+  }
+  QStringList repeated;
+  const QString onlyKey = only ? AccessKey(only).toString() : QString();
+  for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+    if (it.value().size() > 1 && (onlyKey.isEmpty() || it.key() == onlyKey))
+      repeated << state + QStringLiteral(": ") + it.key() + QStringLiteral(" for ") + it.value().join(u'|');
+  }
+  return repeated;
 }
 
 QString Describe(const QWidget* widget) {
@@ -105,10 +169,49 @@ class WindowLanguagesTest : public QObject {
     for (int i = 0; i < m_form->cmbLang->count(); ++i) {
       if (table[m_form->cmbLang->itemData(i).toInt()].LangStr == code) m_form->cmbLang->setCurrentIndex(i);
     }
+    // Chosen already (the selector did not change): applied again, as a first choice must be.
+    if (m_form->AppLang().CurLangInfo().LangStr != code) m_form->cmbLangChange();
     QCOMPARE(m_form->AppLang().CurLangInfo().LangStr, code);
   }
 
   static int RightEdge(const QWidget* control) { return control->x() + control->width(); }
+
+  // Every page of the main window, at its least size and at one and a half
+  // times that: no control leaves its panel, covers another or cuts its
+  // caption, and the batch list shows every status and column title whole.
+  QStringList PageFaults() {
+    QStringList faults;
+    const QSize least = m_form->minimumSize();
+    for (const QSize size : {least, least * 3 / 2}) {
+      m_form->resize(size);
+      const QString at = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height());
+      for (const auto& [tab, subTab] : {std::pair{1, 0}, {2, 0}, {3, 1}, {3, 2}, {4, 0}}) {
+        m_form->MainTabChange(tab);
+        if (subTab) m_form->SubTabChange(subTab);
+        for (const QString& fault : StrayControls(m_form.get()))
+          faults << at + QStringLiteral("page %1.%2: ").arg(tab).arg(subTab) + fault;
+      }
+      const QStringList statuses{str::SStatusNotRepaired, str::SStatusFailed, str::SStatusSuccess,
+                                 str::SStatusAborted, str::SStatusSkipped};
+      for (int row = 0; row < statuses.size(); ++row)
+        m_form->FileList->topLevelItem(row)->setText(kBatchStatusColumn, statuses[row]);
+      m_form->MainTabChange(2);
+      for (const QString& fault : ClippedColumns(m_form->FileList, {kBatchStatusColumn}))
+        faults << at + QStringLiteral("batch list: ") + fault;
+    }
+    return faults;
+  }
+
+  // The search window, with its advanced panel closed and open.
+  QStringList SearchFaults() {
+    QStringList faults = StrayControls(m_search) + ClippedColumns(m_search->fl);
+    m_search->show();
+    m_search->btnAdvOptionsClick();
+    for (const QString& fault : StrayControls(m_search)) faults << QStringLiteral("advanced: ") + fault;
+    m_search->btnAdvOptionsClick();
+    m_search->hide();
+    return faults;
+  }
 
  private slots:
   void initTestCase() {
@@ -120,6 +223,7 @@ class WindowLanguagesTest : public QObject {
     m_form->show();
     m_search = m_form->findChild<TSearchForm*>();
     QVERIFY(m_search);
+    for (int row = 0; row < 5; ++row) m_form->AddFileToList(QStringLiteral("/docs/report-%1.pdf").arg(row));
   }
   void cleanupTestCase() { m_form.reset(); }
 
@@ -153,9 +257,11 @@ class WindowLanguagesTest : public QObject {
                 m_form->btnFacebookImage->width() ==
                     QImage(QStringLiteral(":/langres/BUTTON_IMAGE_%1.png").arg(code)).width(),
             QStringLiteral("follow button not in this language"));
-      const QStringList stray = StrayControls(m_form.get()) + StrayControls(m_search);
+      const QStringList stray = PageFaults() + SearchFaults();
       check(stray.isEmpty(), stray.join(QStringLiteral("; ")));
     }
+    m_form->resize(m_form->minimumSize());
+    m_form->MainTabChange(1);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n    "))));
   }
 
@@ -169,7 +275,16 @@ class WindowLanguagesTest : public QObject {
     const QString repairTab = m_form->btnRepairTab->text();
     const QString searchTitle = m_search->labTitle->text();
     const QString follow = m_form->btnFacebookImage->toolTip();
+    TSaveLogDialog* save = m_form->SaveLogDialog;
+    const QString saveButton = save->labelText(QFileDialog::Accept);
+    const QString sysInfo = save->SystemInfoCheckBox->text();
     Choose(code);
+    QCoreApplication::processEvents();  // Qt tells its widgets of the new translation by an event
+    // The save dialog: Qt's own parts from Qt's translations, the program's from the language file.
+    QVERIFY(save->labelText(QFileDialog::Accept) != saveButton);
+    QVERIFY(save->SystemInfoCheckBox->text() != sysInfo);
+    QCOMPARE(save->SystemInfoCheckBox->text(), str::SIncludeSysInfoCaption);
+    QCOMPARE(m_search->windowTitle(), str::SSearchTitle);
     QVERIFY(
         m_form->AppLang().GetLangIniFileName().endsWith(QStringLiteral("_") + code + QStringLiteral(".ini")));
     QVERIFY(m_form->btnRepairTab->text() != repairTab);
@@ -221,6 +336,100 @@ class WindowLanguagesTest : public QObject {
     QCOMPARE(RightEdge(m_form->palRightHeader), m_form->width() - headerMargin);
     QCOMPARE(m_form->palLeftFooter->x(), 0);
     QCOMPARE(m_search->btnHelp->x(), helpLeft);
+  }
+
+  // Every window and dialog in every language: no two visible controls share an access key.
+  void accessKeysAreUniqueInEveryWindow_data() {
+    QTest::addColumn<QString>("code");
+    for (const TLangInfo& info : LangInfoArray()) QTest::newRow(qPrintable(info.LangStr)) << info.LangStr;
+  }
+  void accessKeysAreUniqueInEveryWindow() {
+    QFETCH(QString, code);
+    Choose(code);
+    QCoreApplication::processEvents();  // Qt's widgets take its translation by an event
+    QStringList repeated;
+    for (const auto& [tab, subTab] : {std::pair{1, 0}, {2, 0}, {3, 1}, {3, 2}, {4, 0}}) {
+      m_form->MainTabChange(tab);
+      if (subTab) m_form->SubTabChange(subTab);
+      repeated << RepeatedAccessKeys(m_form.get(), QStringLiteral("page %1.%2").arg(tab).arg(subTab));
+    }
+    // The start buttons as Stop buttons, as during a run.
+    for (const auto& [tab, button] : {std::pair{1, m_form->btnRepair}, {2, m_form->btnRepairFiles}}) {
+      m_form->MainTabChange(tab);
+      button->setText(str::SStopRepairCaption);
+      repeated << RepeatedAccessKeys(m_form.get(), QStringLiteral("page %1 running").arg(tab));
+      button->setText(str::SStartRepairCaption);
+    }
+    m_form->MainTabChange(1);
+
+    // The search window as the batch page opens it, idle and searching, with its advanced panel closed and
+    // open.
+    m_search->SetMultiSelect(true);
+    m_search->show();
+    repeated << RepeatedAccessKeys(m_search, QStringLiteral("search"));
+    m_search->btnSearch->setText(str::SStopSearchCaption);
+    repeated << RepeatedAccessKeys(m_search, QStringLiteral("search running"));
+    m_search->btnSearch->setText(str::SStartSearchCaption);
+    m_search->btnAdvOptionsClick();
+    repeated << RepeatedAccessKeys(m_search, QStringLiteral("search advanced"));
+    m_search->btnAdvOptionsClick();
+    m_search->hide();
+
+    std::unique_ptr<QDialog> result(
+        m_form->CreateResultDialog(QStringLiteral("File '<B>a.pdf</B>' repaired")));
+    result->show();
+    repeated << RepeatedAccessKeys(result.get(), QStringLiteral("result dialog"));
+    result.reset();
+    TNewVersionForm newVersion(m_form.get(), {}, {}, QStringLiteral("2.0"));
+    newVersion.show();
+    repeated << RepeatedAccessKeys(&newVersion, QStringLiteral("new version"));
+    newVersion.hide();
+    // The save dialog is Qt's: only the program's own check box must keep clear of Qt's keys.
+    m_form->SaveLogDialog->show();
+    repeated << RepeatedAccessKeys(m_form->SaveLogDialog, QStringLiteral("save dialog"),
+                                   m_form->SaveLogDialog->SystemInfoCheckBox);
+    m_form->SaveLogDialog->hide();
+    // A batch question in the message box the program really shows.
+    SetMessageService(nullptr);
+    QTimer::singleShot(0, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        repeated << RepeatedAccessKeys(box, QStringLiteral("batch question"));
+        box->reject();
+      }
+    });
+    ShowMessage(
+        m_form.get(), TMsgType::Confirmation, QStringLiteral("?"),
+        TMsgButton::Yes | TMsgButton::No | TMsgButton::Cancel | TMsgButton::NoToAll | TMsgButton::YesToAll);
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("\n    "))));
+  }
+
+  // In a right-to-left language a path keeps its reading order inside a log
+  // line, and the lines run from the right like the rest of the window.
+  void rightToLeftLogLinesKeepPathsInOrder() {
+    Choose(QStringLiteral("ARA"));
+    const QString path = QStringLiteral("/home/user/report.pdf");
+    const QString line = FormatText(str::SRepairDstFile, {path});
+    QVERIFY(line.isRightToLeft());
+    const QTextOption option = m_form->txtRepairLog->document()->defaultTextOption();
+    QCOMPARE(option.textDirection(), Qt::RightToLeft);
+    QCOMPARE(option.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QTextLayout layout(line, m_form->txtRepairLog->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(2000);
+    layout.endLayout();
+    const qsizetype slash = line.indexOf(path);
+    QVERIFY(slash > 0);
+    // On screen, from left to right: "/", "home", "/", "user" ...
+    const auto leftOf = [&](qsizetype at) {
+      return layout.glyphRuns(static_cast<int>(at), 1).value(0).boundingRect().left();
+    };
+    QVERIFY(leftOf(slash) < leftOf(slash + 1));
+    QVERIFY(leftOf(slash + 1) < leftOf(slash + 6));
+    QVERIFY(leftOf(slash + 6) < leftOf(path.size() + slash - 1));
+    Choose(QStringLiteral("ENU"));
+    QCOMPARE(m_form->txtRepairLog->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+    QCOMPARE(FormatText(str::SRepairDstFile, {path}), QStringLiteral("Output fixed file as: '%1'").arg(path));
   }
 
   // F1 (FormHelp) and the Help button open the help beside the program: the English

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -33,7 +34,9 @@
 #include "framework/UlvoShell.h"
 #include "localization/AppLang.h"
 #include "localization/IniFile.h"
+#include "localization/LangStrings.h"
 #include "localization/ProgramName.h"
+#include "localization/TextFormat.h"
 #include "product/MainFrm.h"
 #include "product/Morvik.h"
 #include "product/Setting.h"
@@ -284,12 +287,29 @@ class MainFormTest : public QObject {
     auto form = Start({source, QStringLiteral("-e")});
     QVERIFY(form->isVisible());
     QCOMPARE(form->txtDstFile->text(), m_tmp->filePath(QStringLiteral("doc_fixed.pdf")));
-    QVERIFY(!form->chkOpenFixed->isChecked());  // no "O" switch
+    QVERIFY(m_shell->opened.isEmpty());        // no "O" switch: the fixed file was not opened
+    QVERIFY(form->chkOpenFixed->isChecked());  // the stored option, for later repairs
     QVERIFY(!form->txtRepairLog->toPlainText().isEmpty());
     QVERIFY(!form->InRepair());
     QVERIFY(form->TerminateRequested());
     auto stays = Start({source});
     QVERIFY(!stays->TerminateRequested());
+  }
+
+  // The O switch opens this repair's result; the option as stored stays for later ones.
+  void openSwitchHoldsForItsRepairOnly() {
+    const QString source = WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+    {
+      auto form = Start();
+      form->chkOpenFixed->setChecked(false);
+    }
+    {
+      auto form = Start({source, QStringLiteral("-o")});
+      QCOMPARE(m_shell->opened,
+               QList<QUrl>{QUrl::fromLocalFile(m_tmp->filePath(QStringLiteral("doc_fixed.pdf")))});
+      QVERIFY(!form->chkOpenFixed->isChecked());
+    }
+    QCOMPARE(ReadMisc(QStringLiteral("OpenFixed")), QStringLiteral("\"0\""));
   }
 
   void linksOpenThroughTheShell() {
@@ -603,10 +623,9 @@ class MainFormTest : public QObject {
     form->btnRepairFilesClick();
 
     QCOMPARE(BatchStatuses(*form), (QStringList{"Successful", "Failed", "Failed", "Successful"}));
-    const QString total = QStringLiteral("2 file(s) repaired successfully.");
-    QCOMPARE(m_answerer->Texts().last(), total);
-    for (const TScriptedAnswerer::Asked& asked : m_answerer->asked)  // the engine's alerts, no question
-      QCOMPARE(asked.buttons, TMsgButtons(TMsgButton::OK));
+    const QString total = QStringLiteral("2 file(s) repaired successfully, 2 failed, 0 skipped.");
+    // The missing file stops nothing: its error is in the log, the total is the only box.
+    QCOMPARE(m_answerer->Texts(), QStringList{total});
     QVERIFY(m_results.isEmpty());
     QVERIFY(m_shell->opened.isEmpty());
     const QStringList log = form->LogLines();
@@ -618,6 +637,7 @@ class MainFormTest : public QObject {
     QCOMPARE(log.last(), total);
     QCOMPARE(log.filter(QStringLiteral("Start repair process ...")).size(), 4);
     QCOMPARE(log.filter(QStringLiteral("Fail to repair file '%1'!").arg(sources[1])).size(), 1);
+    QCOMPARE(log.filter(sources[1]).size(), 3);  // the opening line, the engine's error once, the result
     QCOMPARE(log.filter(QStringLiteral("File '%1' has been repaired successfully!").arg(sources[3])).size(),
              1);
     QVERIFY(ReadAll(m_tmp->filePath(QStringLiteral("a_fixed.pdf"))).startsWith("%PDF-"));
@@ -663,8 +683,10 @@ class MainFormTest : public QObject {
              statuses.count(QStringLiteral("Aborted")));
     QCOMPARE(ReadAll(m_tmp->filePath(QStringLiteral("c_fixed.pdf"))).startsWith("%PDF-"),
              statuses.last() == QStringLiteral("Successful"));
-    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired successfully.")
-                             .arg(statuses.count(QStringLiteral("Successful"))));
+    const auto successful = statuses.count(QStringLiteral("Successful"));
+    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired successfully, 0 failed, %2 skipped.")
+                             .arg(successful)
+                             .arg(statuses.size() - successful));
   }
 
   void batchGaugeMovesOncePerRow() {
@@ -680,26 +702,34 @@ class MainFormTest : public QObject {
   void fileListAddRemoveAndSearch() {
     auto form = Start();
     QVERIFY(form->AddFileToList(QStringLiteral("/x/Report.pdf")));
-    QVERIFY(!form->AddFileToList(QStringLiteral("/x/REPORT.PDF")));
-    QCOMPARE(m_answerer->Texts(), QStringList{QStringLiteral("File already exists in the list!")});
+    // Names that differ in letter case are different files.
+    QVERIFY(form->AddFileToList(QStringLiteral("/x/REPORT.PDF")));
+    QVERIFY(!form->AddFileToList(QStringLiteral("/x/Report.pdf")));
+    QCOMPARE(m_answerer->Texts(),
+             QStringList{QStringLiteral("File already exists in the list!\n/x/Report.pdf")});
     QCOMPARE(m_answerer->asked[0].type, TMsgType::Error);
     QVERIFY(form->AddFileToList(QStringLiteral("/x/./Report.pdf")));  // another spelling is another row
     QCOMPARE(form->FileList->topLevelItem(0)->text(kBatchTargetColumn),
              QStringLiteral("/x/Report_fixed.pdf"));
-    QCOMPARE(BatchStatuses(*form), (QStringList{"Not Repaired", "Not Repaired"}));
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Not Repaired", "Not Repaired", "Not Repaired"}));
+    delete form->FileList->takeTopLevelItem(1);
 
     // The search window stands behind both search buttons; what it hands
-    // back is added like any other file.
+    // back is added like any other file, and one message names every
+    // duplicate among them.
     QVERIFY(form->btnSearchFiles->isEnabled());
     QVERIFY(form->btnSrcSearch->isEnabled());
     form->SetFileSearch([](QWidget*, bool multi) {
-      return multi ? QStringList{QStringLiteral("/y/one.pdf"), QStringLiteral("/x/report.pdf")}
+      return multi ? QStringList{QStringLiteral("/y/one.pdf"), QStringLiteral("/x/Report.pdf"),
+                                 QStringLiteral("/x/./Report.pdf"), QStringLiteral("/y/one.pdf")}
                    : QStringList{QStringLiteral("/y/single.pdf")};
     });
     QVERIFY(form->btnSearchFiles->isEnabled());
     form->btnSearchFilesClick();
     QCOMPARE(form->FileList->topLevelItemCount(), 3);
-    QCOMPARE(m_answerer->asked.size(), 2);  // the second found file is a duplicate
+    QCOMPARE(m_answerer->Texts().last(),
+             QStringLiteral("File already exists in the list!\n/x/Report.pdf\n/x/./Report.pdf\n/y/one.pdf"));
+    QCOMPARE(m_answerer->asked.size(), 2);
     form->btnSrcSearchClick();
     QCOMPARE(form->txtDstFile->text(), QStringLiteral("/y/single_fixed.pdf"));
 
@@ -731,9 +761,15 @@ class MainFormTest : public QObject {
     QCOMPARE(ReadAll(path), "first\r\n" + sep + "\r\nzweite Zeile \xc3\xbc\r\n");
 
     qputenv("QUILLON_LOG_MARKER", "present");
+    // Values that may be secrets stay out of a file meant to be sent away.
+    qputenv("QUILLON_TEST_TOKEN", "s3cret-1");
+    qputenv("my_password", "s3cret-2");
+    qputenv("SSH_AUTH_SOCK", "s3cret-3");
     QVERIFY(form->SaveLog(path, true));
-    qunsetenv("QUILLON_LOG_MARKER");
+    for (const char* name : {"QUILLON_LOG_MARKER", "QUILLON_TEST_TOKEN", "my_password", "SSH_AUTH_SOCK"})
+      qunsetenv(name);
     const QByteArray bytes = ReadAll(path);
+    QVERIFY(!bytes.contains("s3cret"));
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
@@ -744,8 +780,16 @@ class MainFormTest : public QObject {
                                            QStringLiteral("File Version: ") + form->labVersion->text()}));
     for (const QString& heading :
          {QStringLiteral("Memory Status:"), QStringLiteral("Environment Information:"),
-          QStringLiteral("Drive Information:"), QStringLiteral("QUILLON_LOG_MARKER=present")})
+          QStringLiteral("Drive Information:"), QStringLiteral("QUILLON_LOG_MARKER=present"),
+          QStringLiteral("QUILLON_TEST_TOKEN=(hidden)"), QStringLiteral("my_password=(hidden)"),
+          QStringLiteral("SSH_AUTH_SOCK=(hidden)")})
       QVERIFY2(lines.contains(heading), qPrintable(heading));
+    // The free memory counts what programs can still have; it is never negative.
+    QCOMPARE(lines
+                 .filter(QRegularExpression(QStringLiteral("^Free (physical|page file|virtual) memory: "
+                                                           "[\\d,]+ bytes$")))
+                 .size(),
+             3);
     QVERIFY(
         lines
             .filter(QRegularExpression(QStringLiteral("^/.*, \\S+, Total Disk Spaces: [\\d,]+ bytes, Free "
@@ -820,6 +864,204 @@ class MainFormTest : public QObject {
     form->btnDstMoreClick();
     QCOMPARE(suffix, QStringLiteral("pdf"));  // entry 1 of the save filter
     QCOMPARE(form->txtDstFile->text(), m_tmp->filePath(QStringLiteral("in/doc_fixed.pdf")));
+  }
+
+  // Closing the window while a repair or a batch runs asks whether to stop
+  // and quit: No lets the run finish, Yes stops it through the engine's stop
+  // query, removes the engine's file and closes the window; ending the
+  // desktop session does the same without asking.
+  void closingDuringARun_data() {
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("how");  // "No", "Yes" or "session end"
+    QTest::newRow("repair, No: it goes on") << false << "No";
+    QTest::newRow("repair, Yes: stopped and closed") << false << "Yes";
+    QTest::newRow("repair, session end") << false << "session end";
+    QTest::newRow("batch, Yes: stopped and closed") << true << "Yes";
+  }
+  void closingDuringARun() {
+    QFETCH(bool, batch);
+    QFETCH(QString, how);
+    const QString work = m_tmp->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkdir(work));
+    const QString source = WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+    const QString target = m_tmp->filePath(QStringLiteral("doc_fixed.pdf"));
+    auto form = RepairForm(source, target);
+    form->chkOpenFixed->setChecked(false);
+    form->txtTempDir->setText(work);
+    form->show();
+    bool closedAtOnce = false;
+    QStringList engineFiles;
+    // Once the engine reads the source, its file exists: then the user closes.
+    connect(form->Gauge, &QProgressBar::valueChanged, this, [&] {
+      if (!engineFiles.isEmpty()) return;
+      engineFiles = QDir(work).entryList(QDir::Files);
+      if (how == QStringLiteral("session end")) {
+        form->SessionEndQuery();
+      } else {
+        m_answerer->script = {how == QStringLiteral("Yes") ? TMsgButton::Yes : TMsgButton::No};
+        closedAtOnce = form->close();
+      }
+    });
+    if (batch) {
+      form->AddFileToList(source);
+      form->AddFileToList(WriteFile(QStringLiteral("second.pdf"), kSmallPdf));
+      form->btnRepairFilesClick();
+    } else {
+      form->btnRepairClick();
+    }
+    QCoreApplication::processEvents();  // the queued close
+
+    QVERIFY(!closedAtOnce);           // never while the engine works
+    QCOMPARE(engineFiles.size(), 1);  // the engine's file, in the chosen folder
+    const QString question = QStringLiteral("A repair is still in progress. Stop it and quit?");
+    if (how == QStringLiteral("No")) {
+      QCOMPARE(m_answerer->Texts(), QStringList{question});
+      QCOMPARE(m_answerer->asked[0].type, TMsgType::Warning);
+      QVERIFY(form->isVisible());
+      QVERIFY(ReadAll(target).startsWith("%PDF-"));
+      QCOMPARE(m_results.size(), 1);
+    } else {
+      // Stopped: nothing more is shown, nothing is written, nothing is left behind.
+      QCOMPARE(m_answerer->Texts(), how == QStringLiteral("Yes") ? QStringList{question} : QStringList{});
+      QVERIFY(!form->isVisible());
+      QVERIFY(form->QuitRequested());
+      QVERIFY(!QFileInfo::exists(target));
+      QVERIFY(m_results.isEmpty());
+      QVERIFY(form->LogLines().contains(QStringLiteral("User aborts the repair process.")));
+      if (batch) QCOMPARE(BatchStatuses(*form), (QStringList{"Aborted", "Not Repaired"}));
+    }
+    QCOMPARE(QDir(work).entryList(QDir::Files), QStringList{});
+    QVERIFY(!form->InRepair() && !form->InBatchRepair());
+  }
+
+  // The engine writes into the folder for temporary files of the options: a
+  // missing one is offered for creation, and $TMPDIR is as it was afterwards.
+  void theTemporaryFolderReachesTheEngine() {
+    const QString source = WriteFile(QStringLiteral("doc.pdf"), kSmallPdf);
+    const QString folder = m_tmp->filePath(QStringLiteral("big disk/tmp"));
+    auto form = RepairForm(source, m_tmp->filePath(QStringLiteral("out.pdf")));
+    form->txtTempDir->setText(folder);
+    QString engineFile;
+    connect(form->Gauge, &QProgressBar::valueChanged, this, [&] {
+      if (engineFile.isEmpty()) engineFile = QDir(folder).entryList(QDir::Files).value(0);
+    });
+    form->btnRepairClick();
+    QCOMPARE(m_answerer->Texts().value(0),
+             QStringLiteral("Temporary directory '%1' does not exist! Create it now?").arg(folder));
+    QVERIFY(engineFile.startsWith(QStringLiteral("QLN")));
+    QVERIFY(ReadAll(m_tmp->filePath(QStringLiteral("out.pdf"))).startsWith("%PDF-"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
+    QCOMPARE(qgetenv("TMPDIR"), m_tmp->path().toLocal8Bit());
+  }
+
+  // Only the engine's own file is deleted: a name it reports before reaching
+  // its reading stage (it could not create it) may be another repair's.
+  void onlyTheEnginesOwnFileIsDeleted() {
+    const QString other = WriteFile(QStringLiteral("QLN7.pdf"), "another repair's");
+    const QString own = WriteFile(QStringLiteral("QLN8.pdf"), "ours");
+    auto form = Start();
+    form->BeginRepair(other, other);
+    Dispatch(*form, CB_OUTPUT_FILE, other.toStdU16String());
+    QVERIFY(form->EngineFile().isEmpty());
+    form->EndRepair();
+    QVERIFY(QFile::exists(other));
+    form->BeginRepair(own, own);
+    Dispatch(*form, CB_LOG, u"Read and analyze the source file...");
+    Dispatch(*form, CB_OUTPUT_FILE, own.toStdU16String());
+    QCOMPARE(form->EngineFile(), own);
+    form->EndRepair();
+    QVERIFY(!QFile::exists(own));
+  }
+
+  // A name that looks like markup is shown as it is, in the result dialog and in the log.
+  void namesAreShownLiterally() {
+    const QString source = WriteFile(QStringLiteral("R&D <b>draft <a href=x>notes.pdf"), kSmallPdf);
+    auto form = RepairForm(source, m_tmp->filePath(QStringLiteral("fixed.pdf")));
+    form->chkOpenFixed->setChecked(false);
+    form->btnRepairClick();
+    const QString success = QStringLiteral("File '%1' has been repaired successfully!").arg(source);
+    QCOMPARE(m_results.size(), 1);
+    QTextDocument shown;
+    shown.setHtml(m_results[0]);
+    QCOMPARE(shown.toPlainText(), success);
+    QVERIFY(!m_results[0].contains(QStringLiteral("<a href=x>")));  // no link to click
+    QCOMPARE(form->LogLines().last(), success);
+    QVERIFY(form->LogLines().contains(
+        QStringLiteral("Output fixed file as: '%1'").arg(form->txtDstFile->text())));
+
+    const QString failing = WriteFile(QStringLiteral("<i>R&D<i> report.pdf"), kDamagedPdf);
+    form->txtSrcFile->setText(failing);
+    form->txtDstFile->setText(m_tmp->filePath(QStringLiteral("fixed2.pdf")));
+    form->btnRepairClick();
+    const QString failed = QStringLiteral("Fail to repair file '%1'!").arg(failing);
+    QCOMPARE(m_answerer->Texts().last(), failed);  // the box shows text, not markup
+    QCOMPARE(form->LogLines().last(), failed);
+  }
+
+  // After a stop the gauge keeps what was done, and its caption says so;
+  // a language change during a run keeps the Stop caption and the percentage.
+  void progressCaptionsMatchTheGauge() {
+    auto form =
+        RepairForm(WriteFile(QStringLiteral("doc.pdf"), kSmallPdf), m_tmp->filePath(QStringLiteral("o.pdf")));
+    QString stopCaption, percentage, gauge;
+    QTimer::singleShot(0, form.get(), [&] {
+      form->cmbLang->setCurrentIndex(3);  // Deutsch
+      stopCaption = form->btnRepair->text();
+      percentage = form->labProgress->text();
+      gauge = QString::number(form->Gauge->value());
+      form->btnRepair->click();  // and stop
+    });
+    form->show();
+    form->btnRepairClick();
+    QCOMPARE(stopCaption, str::SStopRepairCaption);
+    QCOMPARE(percentage, FormatText(str::SGaugePercentCompleted, {gauge}));
+    QVERIFY(form->Gauge->value() < 100);
+    QCOMPARE(form->labProgress->text(), FormatText(str::SGaugePercentCompleted, {form->Gauge->value()}));
+    QCOMPARE(form->btnRepair->text(), str::SStartRepairCaption);
+  }
+
+  // The usage and the version on the terminal, from the program itself; the window never opens.
+  void commandLineHelpAndVersion_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--help") << "--help"
+                            << "Usage: repairapp [-O] [-E] [FILE]";
+    QTest::newRow("--version") << "--version"
+                               << "Quillon PDF Repair " QUILLON_VERSION;
+  }
+  void commandLineHelpAndVersion() {
+    QFETCH(QString, option);
+    QFETCH(QString, firstLine);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLON_PROGRAM_PATH), {option});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), firstLine);
+    if (option == QStringLiteral("--help")) {
+      QCOMPARE(lines.size(), 6);
+      QVERIFY(lines.filter(QStringLiteral("-O, /O")).size() == 1 &&
+              lines.filter(QStringLiteral("--version")).size() == 1);
+    }
+  }
+
+  // A message box opens over the main window, also one raised by the command line.
+  void messageBoxesOpenOverTheWindow() {
+    SetMessageService(nullptr);
+    QRect box;
+    m_onDialog = [&](QDialog* dialog) {
+      box = dialog->geometry();
+      dialog->reject();
+    };
+    auto form = Start({m_tmp->filePath(QStringLiteral("missing.pdf"))});
+    QVERIFY(form->isVisible());
+    QVERIFY(!box.isEmpty());
+    QVERIFY2((box.center() - form->geometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2").arg(box.x()).arg(box.y())));
   }
 
   void missingSourceGivesTheErrorAndTheAlert() {

@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStorageInfo>
+
 #include <optional>
 
 #include "framework/FileNames.h"
@@ -60,18 +64,27 @@ void TMainForm::HandleEngineMessage(int code, const void* payload, bool& handled
     case CB_LOG: {
       const QString text = EngineText(payload);
       AppendLog(text == QStringLiteral("-") ? LogSeparator() : text);
+      FEngineLogged = true;
       break;
     }
     case CB_OUTPUT_FILE:
       FReports.append(EngineText(payload));
+      // The engine logs its reading stage only once its file exists; a name
+      // it reports without having got there may be another repair's file.
+      FEngineFile = FEngineLogged ? FReports.last() : QString();
       break;
     case CB_ERROR:
-      AppendLog(LogSeparator());
-      AppendLog(EngineText(payload));
-      AppendLog(LogSeparator());
+      FLastEngineError = EngineText(payload);
+      AppendErrorLines(FLastEngineError);
       break;
     case CB_ALERT:
-      ShowMessage(this, TMsgType::Information, EngineText(payload), TMsgButton::OK);
+      // A batch goes on without waiting for the user: the alert goes to the
+      // log, where the error it repeats usually stands already.
+      if (!InBatchRepair()) {
+        ShowMessage(this, TMsgType::Information, EngineText(payload), TMsgButton::OK);
+      } else if (EngineText(payload) != FLastEngineError) {
+        AppendErrorLines(EngineText(payload));
+      }
       break;
     default:
       handled = false;
@@ -97,10 +110,10 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
   }
   RepairOptionsStruct options{};
   GetRepairOptionsStruct(options);
-  const int result = RunEngineRepair(source, target, options, this);
+  const int result = RunEngineRepair(source, target, options, txtTempDir->text(), this);
   if (result == 0) return 0;
-  error = FReports.isEmpty() ? std::string("the engine reported no file")
-                             : place->Commit(QFile::encodeName(FReports.last()).toStdString());
+  error = FEngineFile.isEmpty() ? std::string("the engine reported no file")
+                                : place->Commit(QFile::encodeName(FEngineFile).toStdString());
   if (error.empty()) return result;
   ReportPlacementError(target, error);
   return 0;
@@ -108,25 +121,49 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
 
 QString TMainForm::ReportPlacementError(const QString& target, const std::string& error) {
   const QString text = FormatText(str::SPlaceFixedFileError, {target, QString::fromLocal8Bit(error)});
+  AppendErrorLines(text);
+  return text;
+}
+
+void TMainForm::AppendErrorLines(const QString& text) {
   AppendLog(LogSeparator());
   AppendLog(text);
   AppendLog(LogSeparator());
-  return text;
 }
 
 void TMainForm::BeginRepair(const QString& source, const QString& target) {
   TUlvoMainForm::BeginRepair(source, target);
-  FReports.clear();
+  ClearEngineReports();
 }
 
 void TMainForm::EndRepair() {
-  for (const QString& path : FReports) QFile::remove(path);
-  FReports.clear();
+  // Only the file the engine made: a path it reported without having
+  // created it may belong to a repair running at the same time.
+  if (!FEngineFile.isEmpty()) placement::RemoveEngineFile(QFile::encodeName(FEngineFile).toStdString());
+  ClearEngineReports();
   TUlvoMainForm::EndRepair();
 }
 
+void TMainForm::ClearEngineReports() {
+  FReports.clear();
+  FEngineFile.clear();
+  FEngineLogged = false;
+  FLastEngineError.clear();
+}
+
+bool TMainForm::IsTempDirReady(const QString& tempDir) {
+  // The engine writes into this folder: it has to exist. No folder given is the system's.
+  return tempDir.trimmed().isEmpty() || QFileInfo(tempDir).isDir();
+}
+
+bool TMainForm::HasTempFreeSpace(const QString& source, const QString& tempDir) {
+  // The repaired document is about as large as the source; a folder whose room cannot be told passes.
+  const QStorageInfo volume(tempDir.trimmed().isEmpty() ? QDir::tempPath() : tempDir);
+  return !volume.isValid() || !volume.isReady() || volume.bytesAvailable() >= QFileInfo(source).size();
+}
+
 QString TMainForm::GetRepairSuccessText(const QString& source, const QString&) {
-  return FormatText(str::SRepairSuccess, {source});
+  return FormatText(str::SRepairSuccess, {source.toHtmlEscaped()});
 }
 
 QDialog* TMainForm::CreateResultDialog(const QString& text) {
@@ -134,7 +171,7 @@ QDialog* TMainForm::CreateResultDialog(const QString& text) {
 }
 
 void TMainForm::CreateProductObjects() {
-  FReports.clear();
+  ClearEngineReports();
   FSearchForm = std::make_unique<TSearchForm>(this);
   SetFileSearch(
       [this](QWidget* owner, bool multiSelect) { return RunSearchForm(*FSearchForm, owner, multiSelect); });
@@ -143,7 +180,7 @@ void TMainForm::CreateProductObjects() {
 void TMainForm::DestroyProductObjects() {
   SetFileSearch({});
   FSearchForm.reset();
-  FReports.clear();
+  ClearEngineReports();
 }
 
 void TMainForm::LanguageChanged() { FSearchForm->InitUI(); }

@@ -26,6 +26,9 @@ class TMainForm : public TUlvoMainForm {
 
   // Files the engine reported during the running repair.
   const QStringList& Reports() const { return FReports; }
+  // The engine's own output file of the running repair: the one it reported
+  // after reaching its reading stage; empty when there is none.
+  const QString& EngineFile() const { return FEngineFile; }
 
   QLabel* labPDFVersion;
   QComboBox* cmbPDFVersion;
@@ -41,6 +44,8 @@ class TMainForm : public TUlvoMainForm {
  protected:
   void HandleEngineMessage(int code, const void* payload, bool& handled) override;
   bool IsTargetFile() override { return true; }
+  bool IsTempDirReady(const QString& tempDir) override;
+  bool HasTempFreeSpace(const QString& source, const QString& tempDir) override;
   QString GetRepairSuccessText(const QString& source, const QString& target) override;
   bool CanOpenFixedFile() override { return true; }
   void CreateProductObjects() override;
@@ -56,8 +61,14 @@ class TMainForm : public TUlvoMainForm {
  private:
   // Logs why the document cannot go to `target`; returns the text logged.
   QString ReportPlacementError(const QString& target, const std::string& error);
+  void ClearEngineReports();
+  // An error between two separator lines of the log.
+  void AppendErrorLines(const QString& text);
 
   QStringList FReports;
+  QString FEngineFile;
+  bool FEngineLogged = false;
+  QString FLastEngineError;
   // Lives as long as the window, so its criteria and results survive between openings.
   std::unique_ptr<TSearchForm> FSearchForm;
 };

@@ -23,9 +23,8 @@ bool TFileFilter::Accepts(const TSearchFileRecord& file) const {
   if (m_request.Attributes) {
     const TFileAttrs wanted = *m_request.Attributes;
     if ((file.Attributes & wanted) != wanted) return false;
-    for (const TFileAttr restricted : {TFileAttr::Hidden, TFileAttr::System}) {
-      if (file.Attributes.testFlag(restricted) && !wanted.testFlag(restricted)) return false;
-    }
+    // A hidden file is a candidate only when hidden files are asked for.
+    if (file.Attributes.testFlag(TFileAttr::Hidden) && !wanted.testFlag(TFileAttr::Hidden)) return false;
   }
   const struct {
     TDateCheck check;

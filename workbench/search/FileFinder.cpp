@@ -148,7 +148,7 @@ class TDirectoryWalk {
     file.CreateDate = ToDateTime((status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_ctime);
     file.LastAccess = ToDateTime(status.stx_atime);
     file.LastModified = ToDateTime(status.stx_mtime);
-    file.Attributes = TFileAttr::Archive;
+    file.Attributes = {};
     if (name[0] == '.') file.Attributes |= TFileAttr::Hidden;
     if (::faccessat(dirFd, name, W_OK, AT_EACCESS) != 0) file.Attributes |= TFileAttr::ReadOnly;
     return true;

@@ -51,7 +51,6 @@ void SetStartLook(QPushButton* button, bool start) {
 
 TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent), FFinder(new TFileFinder(this)) {
   setObjectName(QStringLiteral("SearchForm"));
-  setWindowTitle(QStringLiteral("     "));
   setStyleSheet(SearchSheet());
   CreateCriteria();
   CreateAdvOptions();
@@ -145,8 +144,6 @@ bool TSearchForm::BuildRequest(TSearchRequest& request) {
     TFileAttrs attributes;
     attributes.setFlag(TFileAttr::ReadOnly, chkFileReadOnlyAttr->isChecked());
     attributes.setFlag(TFileAttr::Hidden, chkFileHiddenAttr->isChecked());
-    attributes.setFlag(TFileAttr::System, chkFileSystemAttr->isChecked());
-    attributes.setFlag(TFileAttr::Archive, chkFileArchiveAttr->isChecked());
     request.Attributes = attributes;
   }
 

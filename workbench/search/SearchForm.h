@@ -104,8 +104,6 @@ class TSearchForm : public QDialog {
   QGroupBox* gbFileAttr;
   QCheckBox* chkFileReadOnlyAttr;
   QCheckBox* chkFileHiddenAttr;
-  QCheckBox* chkFileSystemAttr;
-  QCheckBox* chkFileArchiveAttr;
   QGroupBox* gbFileTime;
   QCheckBox* chkFileCreatedTime;
   QSpinBox* txtFileCreatedTime;

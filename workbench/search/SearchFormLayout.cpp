@@ -67,15 +67,14 @@ constexpr int kSizeRowTops[] = {38, 78};
 constexpr int kTimeRowTops[] = {32, 62, 92};
 constexpr int kAttrRowTops[] = {40, 78};
 constexpr int kAttrLeft = 20;
-// Least gap between the two columns of the attribute group.
-constexpr int kAttrColumnGap = 12;
 constexpr int kValueRowHeight = 26;
 // Widths of the size and days boxes.
 constexpr int kSizeBoxWidth = 110;
 constexpr int kDaysBoxWidth = 60;
 // Space between a value row's parts, and the total slack of the centring rule.
 constexpr int kValueGap = 5;
-constexpr int kValueRowSlack = 10;
+// Least room between a group's frame and its value rows, on either side.
+constexpr int kValueFrameGap = 14;
 // Limits of the size (kilobytes) and days boxes.
 constexpr int kMaxSizeKB = 1073741824;
 constexpr int kMaxDays = 999;
@@ -136,9 +135,14 @@ int WidestOf(const QList<T*>& widgets) {
   return widest;
 }
 
-// The group width that value rows of these parts need, with a gap to the frame on both sides.
+// The width of value rows of these parts: check box, value box and unit with the gaps between them.
+int ValueRowWidth(const QList<QCheckBox*>& checks, int boxWidth, const QList<QLabel*>& units) {
+  return WidestOf(checks) + boxWidth + WidestOf(units) + 2 * kValueGap;
+}
+
+// The group width that value rows of these parts need, with room to the frame on both sides.
 int ValueRowsWidth(const QList<QCheckBox*>& checks, int boxWidth, const QList<QLabel*>& units) {
-  return WidestOf(checks) + boxWidth + WidestOf(units) + kValueRowSlack + 2 * kValueGap;
+  return ValueRowWidth(checks, boxWidth, units) + 2 * kValueFrameGap;
 }
 
 void PlaceRow(QWidget* widget, int x, int top, int height) {
@@ -184,8 +188,6 @@ void TSearchForm::CreateAdvOptions() {
   gbFileAttr = MakeGroup(palAdvOptions);
   chkFileReadOnlyAttr = new QCheckBox(gbFileAttr);
   chkFileHiddenAttr = new QCheckBox(gbFileAttr);
-  chkFileSystemAttr = new QCheckBox(gbFileAttr);
-  chkFileArchiveAttr = new QCheckBox(gbFileAttr);
 
   gbFileTime = MakeGroup(palAdvOptions);
   MakeValueRow(gbFileTime, kMaxDays, chkFileCreatedTime, txtFileCreatedTime, labCreatedDays);
@@ -203,6 +205,7 @@ void TSearchForm::CreateResults() {
   labProgress = MakeLabel(palProgress);
   labProgress->move(kStripPadding, kProgressLabelTop);
   labCurSearchDir = MakeLabel(palProgress, QStringLiteral("prompt"));
+  labCurSearchDir->setTextFormat(Qt::PlainText);  // it shows folder names
   labConsumedTimePrompt = MakeLabel(palProgress);
   labConsumedTime = MakeLabel(palProgress, QStringLiteral("value"));
   Gauge = new QProgressBar(palProgress);
@@ -246,6 +249,7 @@ QString TSearchForm::DefaultDirItem() const { return FormatText(str::SDefaultSea
 
 void TSearchForm::InitUI() {
   labTitle->setText(str::SSearchTitle + u' ');
+  setWindowTitle(str::SSearchTitle);
   labFileNamePrompt->setText(str::SSearchFileNamePrompt);
   labSearchInPrompt->setText(str::SSearchInPrompt);
   labAdvOptionsPrompt->setText(str::SAdvOptionsPrompt);
@@ -279,8 +283,6 @@ void TSearchForm::InitUI() {
   gbFileAttr->setTitle(str::SAdvOptionsFileAttr);
   chkFileReadOnlyAttr->setText(str::SAdvOptionsReadOnly);
   chkFileHiddenAttr->setText(str::SAdvOptionsHidden);
-  chkFileSystemAttr->setText(str::SAdvOptionsSystem);
-  chkFileArchiveAttr->setText(str::SAdvOptionsArchive);
   gbFileTime->setTitle(str::SAdvOptionsFileTime);
   chkFileCreatedTime->setText(str::SAdvOptionsCreatedIn);
   chkFileLastAccessedTime->setText(str::SAdvOptionsLastAccessedIn);
@@ -293,6 +295,9 @@ void TSearchForm::InitUI() {
   fl->setHeaderLabels({str::SSearchResultNameCol, str::SSearchResultDirCol, str::SSearchResultSizeCol,
                        str::SSearchResultCreatedCol, str::SSearchResultLastAccessedCol,
                        str::SSearchResultLastModifiedCol});
+  // A translated column title may need more room than the column had.
+  for (int column = 0; column < fl->columnCount(); ++column)
+    fl->setColumnWidth(column, std::max(fl->columnWidth(column), fl->header()->sectionSizeHint(column)));
   btnHelp->setText(str::SHelpCaption);
   btnAddSelected->setText(str::SAddSelectedCaption);
   btnSelectAll->setText(str::SSelectAllCaption);
@@ -309,8 +314,6 @@ void TSearchForm::InitUI() {
       {gbFileAttr, &str::SgbFileAttrHint},
       {chkFileReadOnlyAttr, &str::SchkFileReadOnlyAttrHint},
       {chkFileHiddenAttr, &str::SchkFileHiddenAttrHint},
-      {chkFileSystemAttr, &str::SchkFileSystemAttrHint},
-      {chkFileArchiveAttr, &str::SchkFileArchiveAttrHint},
       {gbFileTime, &str::SgbFileTimeHint},
       {chkFileCreatedTime, &str::SchkFileCreatedTimeHint},
       {chkFileLastAccessedTime, &str::SchkFileLastAccessedTimeHint},
@@ -329,9 +332,8 @@ void TSearchForm::InitUI() {
 void TSearchForm::LayoutValueRows(QGroupBox* group, const QList<QCheckBox*>& checks,
                                   const QList<QWidget*>& boxes, const QList<QLabel*>& units) {
   const int checkWidth = WidestOf(checks);
-  const int unitWidth = WidestOf(units);
   const int left =
-      std::max(0, (group->width() - checkWidth - boxes[0]->width() - unitWidth - kValueRowSlack) / 2);
+      std::max(kValueFrameGap, (group->width() - ValueRowWidth(checks, boxes[0]->width(), units)) / 2);
   const auto& tops = checks.size() == 2 ? std::vector<int>(std::begin(kSizeRowTops), std::end(kSizeRowTops))
                                         : std::vector<int>(std::begin(kTimeRowTops), std::end(kTimeRowTops));
   for (qsizetype row = 0; row < checks.size(); ++row) {
@@ -357,8 +359,7 @@ void TSearchForm::LayoutControls() {
       {ValueRowsWidth({chkFileMinSize, chkFileMaxSize}, kSizeBoxWidth, {labMinSizeUnit, labMaxSizeUnit}),
        ValueRowsWidth({chkFileCreatedTime, chkFileLastAccessedTime, chkFileModifiedTime}, kDaysBoxWidth,
                       {labCreatedDays, labLastAccessedDays, labModifiedDays}),
-       2 * kAttrLeft + kAttrColumnGap + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileSystemAttr}) +
-           WidestOf<QCheckBox>({chkFileHiddenAttr, chkFileArchiveAttr})});
+       2 * kAttrLeft + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileHiddenAttr})});
   setMinimumWidth(std::max(kSearchFormMinWidth, 3 * groupNeed + 2 * kGroupGap + 2 * kMargin));
   const int contentWidth = width() - 2 * kMargin;
 
@@ -405,13 +406,8 @@ void TSearchForm::LayoutControls() {
   LayoutValueRows(gbFileTime, {chkFileCreatedTime, chkFileLastAccessedTime, chkFileModifiedTime},
                   {txtFileCreatedTime, txtFileLastAccessedTime, txtFileModifiedTime},
                   {labCreatedDays, labLastAccessedDays, labModifiedDays});
-  const int attrColumn =
-      std::max(groupWidth / 2 + kAttrLeft / 2,
-               kAttrLeft + WidestOf<QCheckBox>({chkFileReadOnlyAttr, chkFileSystemAttr}) + kAttrColumnGap);
   PlaceRow(chkFileReadOnlyAttr, kAttrLeft, kAttrRowTops[0], kValueRowHeight);
-  PlaceRow(chkFileHiddenAttr, attrColumn, kAttrRowTops[0], kValueRowHeight);
-  PlaceRow(chkFileSystemAttr, kAttrLeft, kAttrRowTops[1], kValueRowHeight);
-  PlaceRow(chkFileArchiveAttr, attrColumn, kAttrRowTops[1], kValueRowHeight);
+  PlaceRow(chkFileHiddenAttr, kAttrLeft, kAttrRowTops[1], kValueRowHeight);
 
   const int progressTop = palAdvOptions->y() + palAdvOptions->height() + (FAdvOptionsOpen ? kBlockGap : 0);
   palProgress->setGeometry(kMargin, progressTop, contentWidth, kProgressHeight);

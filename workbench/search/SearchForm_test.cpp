@@ -219,8 +219,6 @@ class SearchFormTest : public QObject {
     } cases[] = {
         {nullptr, {"B.PDF", "a.pdf", "sub/c.pdf", "sub/deep/d.pdf", "sub/old.pdf"}},
         {form.chkFileHiddenAttr, {".hidden.pdf"}},
-        {form.chkFileArchiveAttr, {"B.PDF", "a.pdf", "sub/c.pdf", "sub/deep/d.pdf", "sub/old.pdf"}},
-        {form.chkFileSystemAttr, {}},
     };
     for (const auto& c : cases) {
       for (QCheckBox* check : form.gbFileAttr->findChildren<QCheckBox*>())

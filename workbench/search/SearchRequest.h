@@ -9,10 +9,9 @@
 
 namespace quillon {
 
-// File attributes as the search knows them. A file is read-only when the
-// user may not write it and hidden when its name begins with "."; no file
-// carries System, and every regular file carries Archive.
-enum class TFileAttr { ReadOnly = 1 << 0, Hidden = 1 << 1, System = 1 << 2, Archive = 1 << 3 };
+// The file attributes that mean something on Linux: a file is read-only
+// when the user may not write it and hidden when its name begins with ".".
+enum class TFileAttr { ReadOnly = 1 << 0, Hidden = 1 << 1 };
 Q_DECLARE_FLAGS(TFileAttrs, TFileAttr)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFileAttrs)
 

@@ -104,7 +104,8 @@ QString QuotedCss(const QString& text) {
 }
 
 // The style sheet: the picture, its size, the caption as hint and accessible
-// name, and the header's translucent fill that brightens under the mouse.
+// name, and the header's translucent fill that brightens under the mouse and
+// turns blue under the keyboard focus.
 QString SkinSheet(const QString& imageName, const QSize& size, const QString& caption) {
   return QStringLiteral(
              "QPushButton {\n"
@@ -123,6 +124,9 @@ QString SkinSheet(const QString& imageName, const QSize& size, const QString& ca
              "}\n"
              "QPushButton:hover {\n"
              "  background: rgba(255, 255, 255, 0.22);\n"
+             "}\n"
+             "QPushButton:focus {\n"
+             "  background: rgba(143, 193, 255, 0.6);\n"
              "}\n")
       .arg(QuotedCss(caption))
       .arg(size.width())

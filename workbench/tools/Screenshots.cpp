@@ -1,6 +1,9 @@
-// Renders every main panel, the result dialog and the log's save dialog to
-// PNG files, for the documentation: screenshots DIR. The Repair and Batch
-// Repair panels show real runs of the engine on documents written here.
+// Renders every main panel, the window made larger, the result dialog and
+// the log's save dialog to PNG files, for the documentation: screenshots DIR.
+// The Repair and Batch Repair panels show real runs of the engine on
+// documents written here. The window opens at its least size, so the screen
+// must have room for it (a desktop, or the offscreen platform with
+// workbench/testsupport/desktop-screen.json).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -84,6 +87,11 @@ int main(int argc, char* argv[]) {
   form.MainTabChange(2);
   form.btnRepairFilesClick();
   shoot(2, QStringLiteral("batch-repair.png"));
+  // Larger, the pages grow: the list and its columns take the room.
+  const QSize least = form.size();
+  form.resize(least * 5 / 4);
+  shoot(2, QStringLiteral("resized.png"));
+  form.resize(least);
 
   form.SubTabChange(1);
   shoot(3, QStringLiteral("options.png"));

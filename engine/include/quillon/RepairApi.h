@@ -31,6 +31,9 @@ extern "C" {
 #define CB_QUERY_STOP 1575  /* data: null; a non-zero result asks the engine to stop */
 #define CB_ERROR 1579       /* data: const char16_t* error text */
 #define CB_ALERT 1724       /* data: the text of the CB_ERROR just sent, for a message box */
+#define CB_REPORT 1760      /* data: const char* the repair report, UTF-8 JSON (docs/repair-report.md);
+                               sent once before CB_OUTPUT_FILE, and when a failure ends the
+                               repair after reading began; callers may ignore it */
 
 /*
  * Called on the thread that called RunRepair, inside that call. Text payloads

@@ -108,7 +108,8 @@ std::string DumpTokens(CScanner& scanner, size_t nMaxTokens) {
 std::string DumpTokens(std::string_view bytes) {
   CTestSource<> source(bytes);
   CPDFFile file;
-  CScanner scanner(source.file(), source.length(), file, CRepairChannel());
+  const CRepairChannel channel;
+  CScanner scanner(source.file(), source.length(), file, channel);
   return DumpTokens(scanner);
 }
 

@@ -5,6 +5,7 @@
   make-large-pdf.py noxref OUT [MEGABYTES]    the same without cross-reference table and trailer
   make-large-pdf.py objects OUT [COUNT]       COUNT small dictionaries besides one page
   make-large-pdf.py pages OUT [COUNT]         a flat page tree of COUNT pages
+  make-large-pdf.py tiny OUT [COUNT]          COUNT objects holding one integer each besides one page
 """
 import sys
 
@@ -56,14 +57,23 @@ def streams(path, megabytes, with_xref=True):
         w.out.close()
 
 
-def objects(path, count):
+def one_page_and(path, count, body):
+    """One page, then COUNT objects numbered from 4 whose bodies body(n) gives."""
     w = Writer(path)
     w.obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
     w.obj(2, b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
     w.obj(3, b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>")
     for n in range(4, 4 + count):
-        w.obj(n, b"<< /Index %d /Name /Item%d /Values [1 2.5 (text) <414243>] >>" % (n, n))
+        w.obj(n, body(n))
     w.finish(1)
+
+
+def objects(path, count):
+    one_page_and(path, count, lambda n: b"<< /Index %d /Name /Item%d /Values [1 2.5 (text) <414243>] >>" % (n, n))
+
+
+def tiny(path, count):
+    one_page_and(path, count, lambda n: b"%d" % n)
 
 
 def pages(path, count):
@@ -85,4 +95,5 @@ if __name__ == "__main__":
     {"streams": lambda: streams(out, n or 200),
      "noxref": lambda: streams(out, n or 100, with_xref=False),
      "objects": lambda: objects(out, n or 200000),
-     "pages": lambda: pages(out, n or 50000)}[kind]()
+     "pages": lambda: pages(out, n or 50000),
+     "tiny": lambda: tiny(out, n or 10000000)}[kind]()

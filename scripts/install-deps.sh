@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [engine|all|bench]   (default: all)
+# Usage: scripts/install-deps.sh [engine|all|bench|fuzz]   (default: all)
 #   bench: the peers and tools the benchmarks in bench/ measure beside quillon
+#   fuzz: the engine's packages and clang with its libFuzzer runtime
 set -euo pipefail
 
 scope=${1:-all}
@@ -25,10 +26,14 @@ workbench_pkgs=(qt6-base-dev qt6-translations-l10n libsodium-dev xvfb xauth apps
 # scripts; never needed by a test.
 bench_pkgs=(mupdf-tools ghostscript time python3)
 
+# libFuzzer comes with clang's runtime libraries (bench/fuzz.sh).
+fuzz_pkgs=(clang libclang-rt-dev)
+
 pkgs=("${engine_pkgs[@]}")
 case "$scope" in
   all) pkgs+=("${workbench_pkgs[@]}") ;;
   bench) pkgs+=("${bench_pkgs[@]}") ;;
+  fuzz) pkgs+=("${fuzz_pkgs[@]}") ;;
 esac
 
 missing=()

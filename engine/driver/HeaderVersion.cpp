@@ -16,6 +16,15 @@ constexpr std::string_view kHeaderMark = "%PDF-";
 bool IsBlank(uint8_t b) { return b == ' ' || b == '\t' || b == '\v' || b == '\f'; }
 bool IsLineEnd(uint8_t b) { return b == '\r' || b == '\n' || b == 0; }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits, ".", digits, then anything.
+bool StartsWithVersionNumber(std::string_view text) {
+  size_t n = 0;
+  while (n < text.size() && IsDigit(text[n])) ++n;
+  return n > 0 && n + 1 < text.size() && text[n] == '.' && IsDigit(text[n + 1]);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -57,6 +66,7 @@ std::u16string ReadHeaderVersion(CFile& source) {
   std::string_view version = std::string_view(strLine).substr(kHeaderMark.size());
   for (char c : version)
     if (static_cast<uint8_t>(c) < 32 || static_cast<uint8_t>(c) > 126) return {};
+  if (!StartsWithVersionNumber(version)) return {};
   return BytesToText(version);
 }
 

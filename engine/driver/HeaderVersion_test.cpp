@@ -12,7 +12,7 @@ TEST(ReadHeaderVersion, TakesTheFirstLineOnlyWhenItIsAPlausibleHeader) {
   struct Case {
     const char* name;
     std::string bytes;
-    const char* expected;
+    std::string expected;
   } cases[] = {
       {"plain", "%PDF-1.7\r\n1 0 obj", "1.7"},
       {"lower case and extra text", "%pdf-1.3 extra\n", "1.3 extra"},
@@ -24,8 +24,12 @@ TEST(ReadHeaderVersion, TakesTheFirstLineOnlyWhenItIsAPlausibleHeader) {
       {"not at the start", "x%PDF-1.4\n", ""},
       {"blank line first", "  \n%PDF-1.4\n", ""},
       {"empty file", "", ""},
-      {"32 bytes kept", "%PDF-" + std::string(32, '9') + "\n", "99999999999999999999999999999999"},
-      {"33 bytes are damage", "%PDF-" + std::string(33, '9') + "\n", ""},
+      {"32 bytes kept", "%PDF-1." + std::string(30, '9') + "\n", "1." + std::string(30, '9')},
+      {"33 bytes are damage", "%PDF-1." + std::string(31, '9') + "\n", ""},
+      {"no version number", "%PDF-endobj\n", ""},
+      {"digits without a point", "%PDF-17\n", ""},
+      {"point without digits after it", "%PDF-1.x\n", ""},
+      {"several digits each side", "%PDF-12.345\n", "12.345"},
       {"binary after the mark", "%PDF-1.4\xE2\xE3\n", ""},
       {"tab inside", "%PDF-1.4\t5\n", ""},
       {"trailing blanks do not count", "%PDF-1.4" + std::string(100, ' ') + "\n", "1.4"},

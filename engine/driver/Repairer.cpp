@@ -5,6 +5,7 @@
 #include "driver/TempFileName.h"
 #include "io/Exceptions.h"
 #include "io/FileEx.h"
+#include "io/MemoryBudget.h"
 #include "io/Messages.h"
 #include "io/Text.h"
 #include "model/PDFFile.h"
@@ -24,6 +25,35 @@ std::u16string BareFileName(const std::u16string& strPath) {
   size_t nSlash = strPath.rfind(u'/');
   return nSlash == std::u16string::npos ? strPath : strPath.substr(nSlash + 1);
 }
+
+// The message for a source that could not be opened.
+std::u16string SourceOpenFailure(const CFileException& error) {
+  switch (error.m_cause) {
+    case CFileException::sharingViolation:
+      return FormatTemplate(LoadMessage(IDS_SHARE_VIOLATION), BareFileName(error.m_strFileName));
+    case CFileException::notRegularFile:
+      return FormatTemplate(LoadMessage(IDS_NOT_REGULAR_FILE), error.m_strFileName);
+    default:
+      return FormatExceptionMessage(error, IDS_CANNOT_OPEN_SOURCE);
+  }
+}
+
+// The output file from its creation until its path goes to the caller, who
+// owns it from then on; removed when the repair fails before that.
+class COwnOutput {
+ public:
+  explicit COwnOutput(CFile& output) : m_output(output) {}
+  COwnOutput(const COwnOutput&) = delete;
+  COwnOutput& operator=(const COwnOutput&) = delete;
+  ~COwnOutput() {
+    if (!m_bHandedOver) m_output.Remove();
+  }
+  void HandOver() { m_bHandedOver = true; }
+
+ private:
+  CFile& m_output;
+  bool m_bHandedOver = false;
+};
 
 }  // namespace
 
@@ -59,17 +89,18 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
   try {
     channel.SendText(CB_STARTED, strSource);
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-      std::u16string strText =
-          error.m_cause == CFileException::sharingViolation
-              ? FormatTemplate(LoadMessage(IDS_SHARE_VIOLATION), BareFileName(error.m_strFileName))
-              : FormatExceptionMessage(error, IDS_CANNOT_OPEN_SOURCE);
+      std::u16string strText = SourceOpenFailure(error);
       channel.SendText(CB_ERROR, strText);
       channel.SendText(CB_ALERT, strText);
     } else {
-      std::u16string strOutput = MakeTempFileName(u"QLN", u".pdf");
-      if (!output.Open(strOutput, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
+      std::u16string strOutput = CreateTempFile(output, u"QLN", u".pdf", &error);
+      if (!output.IsOpen()) {
         channel.SendText(CB_ERROR, FormatExceptionMessage(error, IDS_CANNOT_CREATE_FILE));
       } else {
+        // Until its path has been reported the output is the engine's own,
+        // and a failure that ends the repair removes it.
+        COwnOutput ownOutput(output);
+        CMemoryBudget budget(source.GetLength());
         g_nObjectSerial = 1;
         std::u16string strVersion = ReadHeaderVersion(source);
         if (strVersion.empty()) strVersion = m_options.m_strVersion;
@@ -92,6 +123,7 @@ int32_t CRepairer::Repair(const RepairOptionsStruct* pOptions, const std::u16str
         // output says how: the document is not what was asked for. The
         // report tells it apart from a failure.
         if (protection.IsUndecryptable()) nResult = 0;
+        ownOutput.HandOver();
       }
       channel.SendText(CB_OUTPUT_FILE, strOutput);
       source.Close();

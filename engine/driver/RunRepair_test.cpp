@@ -2,6 +2,7 @@
 // sequences that need no parsed object, and the output file's name.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,14 @@ class RunRepairTest : public ::testing::Test {
     return std::stoi(m[1]);
   }
   fs::path OutputName(int n) { return m_tmp / ("QLN" + std::to_string(n) + ".pdf"); }
+  // The engine's files in the temporary folder (the test's own folder of
+  // files lies there too).
+  std::vector<std::string> OutputFiles() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_tmp.path()))
+      if (entry.path() != m_files.path()) names.push_back(entry.path().filename().string());
+    return names;
+  }
 
   ScopedTmpDir m_tmp;
   TempDir m_files;
@@ -172,16 +182,99 @@ TEST_F(RunRepairTest, ATakenNameMovesTheCounterOn) {
   EXPECT_EQ(again.Texts(CB_OUTPUT_FILE).at(0), OutputName(n + 2).string());
 }
 
-TEST_F(RunRepairTest, ADirectoryAtTheOutputNameCannotBeCreated) {
+TEST_F(RunRepairTest, ADirectoryAtTheOutputNameIsPassedOver) {
+  // Anyone may make a directory of that name in a shared temporary folder.
   int n = NextOutputNumber();
   fs::create_directory(OutputName(n));
+  Recorder r;
+  EXPECT_EQ(Repair(Source("1 0 obj << /Type /Catalog >> endobj"), &r), 1);
+  EXPECT_TRUE(r.Texts(CB_ERROR).empty());
+  EXPECT_EQ(r.Texts(CB_OUTPUT_FILE).at(0), OutputName(n + 1).string());
+  EXPECT_TRUE(fs::is_directory(OutputName(n)));
+}
+
+TEST_F(RunRepairTest, TenThousandTakenNamesFillTheFolder) {
+  const int n = NextOutputNumber();
+  for (int i = 0; i < 10000; ++i) quillon::testing::WriteFile(OutputName(n + i), "");
   Recorder r;
   EXPECT_EQ(Repair(Source("1 0 obj 5 endobj"), &r), 0);
   EXPECT_EQ(r.Codes(),
             (std::vector<int32_t>{CB_PROGRESS, CB_STARTED, CB_ERROR, CB_OUTPUT_FILE, CB_PROGRESS}));
-  EXPECT_EQ(r.Texts(CB_ERROR).at(0),
-            "Error 4: Cannot create file. Access to " + OutputName(n).string() + " was denied.");
-  EXPECT_EQ(r.Texts(CB_OUTPUT_FILE).at(0), OutputName(n).string());
+  EXPECT_EQ(r.Texts(CB_ERROR).at(0), "Error 4: Cannot create file. Could not create " +
+                                         OutputName(n + 9999).string() + " because the directory is full.");
+  // The next repair goes on from the first number not tried.
+  fs::remove(OutputName(n));
+  EXPECT_EQ(NextOutputNumber(), n + 10000);
+}
+
+TEST_F(RunRepairTest, FortyRepairsAtOnceEachCreateTheirOwnFile) {
+  constexpr int kRepairs = 40;
+  const fs::path source = Source("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n");
+  // The children wait on the pipe until the parent closes it, then all start.
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < kRepairs; ++i) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(start[1]);
+      char c;
+      (void)!::read(start[0], &c, 1);
+      Recorder r;
+      const bool bRepaired = Repair(source, &r) == 1 && r.Texts(CB_ERROR).empty();
+      const auto files = r.Texts(CB_OUTPUT_FILE);
+      // As the caller does, once the file has been used.
+      const bool bRemoved = files.size() == 1 && fs::remove(files[0]);
+      ::_exit(bRepaired && bRemoved ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  int nSucceeded = 0;
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) ++nSucceeded;
+  }
+  EXPECT_EQ(nSucceeded, kRepairs);
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{});
+}
+
+TEST_F(RunRepairTest, ASpentMemoryBudgetEndsTheRepairAndRemovesTheOutput) {
+  std::string bytes = "%PDF-1.4\n";
+  for (int n = 1; n <= 200000; ++n) bytes += std::to_string(n) + " 0 obj [1 2 3 (text)] endobj\n";
+  const fs::path source = Source(bytes);
+  ::setenv("QUILLON_MEMORY_BUDGET_MB", "1", 1);
+  Recorder r;
+  const int32_t nResult = Repair(source, &r);
+  ::unsetenv("QUILLON_MEMORY_BUDGET_MB");
+  EXPECT_EQ(nResult, 0);
+  EXPECT_EQ(r.Texts(CB_ERROR), std::vector<std::string>{"Error 2: General error. Out of memory."});
+  EXPECT_TRUE(r.Texts(CB_OUTPUT_FILE).empty());
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{}) << "the engine removes the output it could not finish";
+  // Without the setting the budget grows with the source, and the same file
+  // repairs. (The budget counts all the process's growth: this repair goes
+  // without the recorder, which keeps every stop query and progress message.)
+  RepairOptionsStruct options{0, 1033, 4};
+  EXPECT_EQ(CallRunRepair(ToUtf16(source.string()), &options, nullptr), 1);
+}
+
+TEST_F(RunRepairTest, ASourceThatIsNoRegularFileFailsAtOnce) {
+  const fs::path fifo = m_files / "pipe.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A pipe without a writer, a folder and a device that never ends.
+  for (const fs::path& source : {fifo, m_files.path(), fs::path("/dev/zero")}) {
+    SCOPED_TRACE(source.string());
+    Recorder r;
+    EXPECT_EQ(Repair(source, &r), 0);
+    EXPECT_EQ(r.Codes(), (std::vector<int32_t>{CB_PROGRESS, CB_STARTED, CB_ERROR, CB_ALERT, CB_PROGRESS}));
+    EXPECT_EQ(r.Texts(CB_ERROR),
+              std::vector<std::string>{"'" + source.string() + "' is not a regular file."});
+    EXPECT_EQ(r.Texts(CB_ALERT), r.Texts(CB_ERROR));
+  }
+  EXPECT_EQ(OutputFiles(), std::vector<std::string>{});
 }
 
 TEST_F(RunRepairTest, AMissingTemporaryFolderCannotTakeTheOutput) {

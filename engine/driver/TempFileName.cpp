@@ -1,9 +1,11 @@
 #include "driver/TempFileName.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <cstdlib>
 
+#include "io/Exceptions.h"
+#include "io/File.h"
+#include "io/Limits.h"
 #include "io/Text.h"
 #include "pathname/PathName.h"
 
@@ -21,21 +23,23 @@ std::u16string TempDirectory() {
   return strDir;
 }
 
-bool IsTakenByFile(const std::u16string& strPath) {
-  struct stat st {};
-  // lstat: a link of that name is taken too, whatever it points to.
-  return ::lstat(pathname::ToBytes(strPath).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
-std::u16string MakeTempFileName(const std::u16string& strPrefix, const std::u16string& strExtension) {
-  for (;;) {
-    std::u16string strName =
+std::u16string CreateTempFile(CFile& file, const std::u16string& strPrefix,
+                              const std::u16string& strExtension, CFileException* pError) {
+  CFileException error;
+  std::u16string strName;
+  for (uint32_t nTry = 0; nTry < limits::kMaxTempNameTries; ++nTry) {
+    strName =
         TempDirectory() + u"/" + strPrefix + Utf8ToUtf16(std::to_string(g_nTempFileCounter)) + strExtension;
-    if (!IsTakenByFile(strName)) return strName;
+    if (file.Open(strName, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error))
+      return strName;
+    if (error.m_nOsError != EEXIST) break;
     ++g_nTempFileCounter;
   }
+  if (error.m_nOsError == EEXIST) error.m_cause = CFileException::directoryFull;
+  if (pError != nullptr) *pError = error;
+  return strName;
 }
 
 }  // namespace quillon

@@ -64,6 +64,8 @@ const char16_t* CauseDescription(CFileException::Cause cause) {
       return u"Disk full while accessing %1.";
     case CFileException::endOfFile:
       return u"Attempted to access %1 past its end.";
+    case CFileException::notRegularFile:
+      return u"%1 is not a regular file.";
   }
   return u"An unknown error occurred while accessing %1.";
 }

@@ -63,6 +63,7 @@ class CFileException : public CException {
     lockViolation,
     diskFull,
     endOfFile,
+    notRegularFile,  // a directory, a device, a pipe or a socket where a file was to be read
   };
 
   CFileException() = default;

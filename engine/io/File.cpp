@@ -23,6 +23,11 @@ bool SetRangeLock(int hFile, short nType, uint64_t nPosition, uint64_t nCount) {
   return fcntl(hFile, F_OFD_SETLK, &lock) == 0;
 }
 
+bool MakeBlocking(int hFile) {
+  const int nStatus = ::fcntl(hFile, F_GETFL);
+  return nStatus >= 0 && ::fcntl(hFile, F_SETFL, nStatus & ~O_NONBLOCK) == 0;
+}
+
 }  // namespace
 
 CFile::~CFile() {
@@ -40,32 +45,44 @@ bool CFile::Open(const std::u16string& strPath, unsigned nOpenFlags, CFileExcept
   m_strFileName = strPath;
 
   int nFlags = O_CLOEXEC | ((nOpenFlags & modeWrite) ? O_WRONLY : O_RDONLY);
-  if (nOpenFlags & modeCreate) nFlags |= O_CREAT | O_EXCL | O_NOFOLLOW;
+  // Not blocking while it opens: a pipe without a writer and some devices
+  // would wait there, before the file's kind could be told.
+  nFlags |= (nOpenFlags & modeCreate) ? O_CREAT | O_EXCL | O_NOFOLLOW : O_NONBLOCK;
   std::string strNative = pathname::ToBytes(strPath);
   int hFile = strNative.empty() ? (errno = ENOENT, -1) : ::open(strNative.c_str(), nFlags, 0600);
 
   int nError = 0;
+  bool bNotRegular = false;
+  struct stat st {};
   if (hFile < 0) {
+    nError = errno;
+  } else if (::fstat(hFile, &st) != 0) {
+    nError = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    bNotRegular = true;
+  } else if ((nFlags & O_NONBLOCK) != 0 && !MakeBlocking(hFile)) {
     nError = errno;
   } else if (nOpenFlags & (shareDenyWrite | shareExclusive)) {
     // The system grants read locks on readable and write locks on writable
     // descriptors only: a reader keeps writers out, a writer keeps everyone out.
     short nType = (nOpenFlags & modeWrite) ? F_WRLCK : F_RDLCK;
-    if (!SetRangeLock(hFile, nType, 0, 0)) {
-      nError = (errno == EAGAIN || errno == EACCES) ? EAGAIN : errno;
-      ::close(hFile);
-      hFile = -1;
-    }
+    if (!SetRangeLock(hFile, nType, 0, 0)) nError = (errno == EAGAIN || errno == EACCES) ? EAGAIN : errno;
+  }
+  if (hFile >= 0 && (nError != 0 || bNotRegular)) {
+    ::close(hFile);
+    hFile = -1;
   }
   if (hFile < 0) {
     if (pError != nullptr) {
-      pError->m_cause = CFileException::CauseFromErrno(nError);
+      pError->m_cause = bNotRegular ? CFileException::notRegularFile : CFileException::CauseFromErrno(nError);
       pError->m_nOsError = nError;
       pError->m_strFileName = strPath;
     }
     return false;
   }
   m_hFile = hFile;
+  m_nDevice = st.st_dev;
+  m_nInode = st.st_ino;
   return true;
 }
 
@@ -132,6 +149,16 @@ void CFile::Close() {
   int hFile = m_hFile;
   m_hFile = -1;
   if (::close(hFile) != 0 && errno != EINTR) ThrowErrno(errno);
+}
+
+void CFile::Remove() {
+  Abort();
+  if (m_nInode == 0) return;
+  const std::string strNative = pathname::ToBytes(m_strFileName);
+  struct stat st {};
+  if (::lstat(strNative.c_str(), &st) == 0 && st.st_dev == m_nDevice && st.st_ino == m_nInode)
+    ::unlink(strNative.c_str());
+  m_nDevice = m_nInode = 0;
 }
 
 uint64_t CFile::GetLength() const {

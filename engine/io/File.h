@@ -31,7 +31,9 @@ class CFile {
     // Exclusive lock: nobody else may hold a lock on the file.
     shareExclusive = 0x0010,
     // Creates a new file and fails when any entry of that name exists
-    // (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600).
+    // (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600). Without it, only a regular
+    // file opens: anything else fails at once with the cause notRegularFile,
+    // a pipe without a writer or a device that blocks in opening included.
     modeCreate = 0x1000,
   };
   enum SeekPosition { begin = 0, current = 1, end = 2 };
@@ -60,6 +62,10 @@ class CFile {
   // Throws CFileException when the system cannot tell.
   CFileStamp GetStamp() const;
 
+  // Closes the file, ignoring a failure, and removes the name it was opened
+  // under - provided that the name still designates the file opened then.
+  void Remove();
+
   bool IsOpen() const { return m_hFile >= 0; }
   const std::u16string& GetFilePath() const { return m_strFileName; }
 
@@ -71,6 +77,11 @@ class CFile {
 
   int m_hFile = -1;
   std::u16string m_strFileName;
+
+ private:
+  // The identity of the file last opened, for Remove; 0 before any open.
+  uint64_t m_nDevice = 0;
+  uint64_t m_nInode = 0;
 };
 
 }  // namespace quillon

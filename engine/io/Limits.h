@@ -55,12 +55,24 @@ inline constexpr size_t kMaxBoundaryLookahead = 256;
 inline constexpr int kParserInitialDepth = 200;
 inline constexpr int kParserMaxDepth = 10000;
 
-// Object streams: the most one may inflate to is kMaxInflateFactor bytes per
-// stored byte plus kInflateAllowance, so that a decompression bomb cannot
-// exhaust memory.
-inline constexpr size_t kMaxInflateFactor = 64;
-inline constexpr size_t kInflateAllowance = size_t{16} << 20;  // 16 MiB
-inline constexpr size_t kInflateOutputChunk = 65536;           // output room offered per inflate call
+// Object streams: all object streams of one repair together inflate to at
+// most kMaxInflateFactor bytes per byte of the source plus kInflateAllowance,
+// so that decompression bombs - one, or many small ones - cannot exhaust
+// memory.
+inline constexpr uint64_t kMaxInflateFactor = 64;
+inline constexpr uint64_t kInflateAllowance = uint64_t{16} << 20;  // 16 MiB
+inline constexpr size_t kInflateOutputChunk = 65536;               // output room offered per inflate call
+
+// The engine's own memory: a repair may grow the process by at most
+// kMemoryBudgetFactor bytes per byte of text - the source, and what its
+// object streams inflate to - plus kMemoryBudgetAllowance, so that it ends
+// with "Out of memory." before the system has to end the program. Ten
+// million objects of one integer each take about four times their text.
+// Measuring costs a system call, so it happens at every
+// kMemoryCheckInterval-th object created.
+inline constexpr uint64_t kMemoryBudgetFactor = 8;
+inline constexpr uint64_t kMemoryBudgetAllowance = uint64_t{256} << 20;  // 256 MiB
+inline constexpr uint32_t kMemoryCheckInterval = 4096;
 
 // Stream data longer than this stays in the source file and is copied into
 // the output when the stream is written, so that memory does not grow with
@@ -97,6 +109,10 @@ inline constexpr size_t kShortDataLength = 256;
 // at most, and offered a buffer of this many bytes for its UTF-8 text.
 inline constexpr uint32_t kPasswordQuestions = 3;
 inline constexpr size_t kPasswordCapacity = 1024;
+
+// Output names: a repair tries this many numbers before it gives up on the
+// temporary folder, where anyone may have taken names before it.
+inline constexpr uint32_t kMaxTempNameTries = 10000;
 
 // The header version: a text after "%PDF-" longer than this is no version.
 inline constexpr size_t kMaxHeaderVersion = 32;

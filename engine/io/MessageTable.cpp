@@ -23,6 +23,7 @@ const MessageTableEntry g_messageTable[] = {
     {1033, 9014,
      u"The document is encrypted and could not be decrypted; its encrypted contents are kept as they "
      u"are."},
+    {1033, 9015, u"'%s' is not a regular file."},
     // German
     {7, 9000, u"Fehler 4: Die Datei kann nicht erstellt werden. %s"},
     {7, 9004, u"Quelldatei wird gelesen und analysiert..."},
@@ -38,6 +39,7 @@ const MessageTableEntry g_messageTable[] = {
     {7, 9014,
      u"Das Dokument ist verschlüsselt und konnte nicht entschlüsselt werden; seine verschlüsselten "
      u"Inhalte bleiben unverändert."},
+    {7, 9015, u"„%s“ ist keine reguläre Datei."},
     // Spanish
     {10, 9000, u"Error 4: no se puede crear el archivo. %s"},
     {10, 9004, u"Leyendo y analizando el archivo de origen..."},
@@ -53,6 +55,7 @@ const MessageTableEntry g_messageTable[] = {
     {10, 9014,
      u"El documento está cifrado y no se ha podido descifrar; su contenido cifrado se conserva tal "
      u"como está."},
+    {10, 9015, u"«%s» no es un archivo normal."},
     // French
     {12, 9000, u"Erreur 4 : impossible de créer le fichier. %s"},
     {12, 9004, u"Lecture et analyse du fichier source..."},
@@ -68,6 +71,7 @@ const MessageTableEntry g_messageTable[] = {
     {12, 9014,
      u"Le document est chiffré et n'a pas pu être déchiffré ; son contenu chiffré est conservé tel "
      u"quel."},
+    {12, 9015, u"« %s » n'est pas un fichier ordinaire."},
     // Italian
     {16, 9000, u"Errore 4: impossibile creare il file. %s"},
     {16, 9004, u"Lettura e analisi del file di origine..."},
@@ -83,6 +87,7 @@ const MessageTableEntry g_messageTable[] = {
     {16, 9014,
      u"Il documento è crittografato e non è stato possibile decrittografarlo; il contenuto "
      u"crittografato viene mantenuto così com'è."},
+    {16, 9015, u"'%s' non è un file normale."},
     // Portuguese
     {22, 9000, u"Erro 4: não é possível criar o arquivo. %s"},
     {22, 9004, u"Lendo e analisando o arquivo de origem..."},
@@ -98,6 +103,7 @@ const MessageTableEntry g_messageTable[] = {
     {22, 9014,
      u"O documento está criptografado e não pôde ser descriptografado; seu conteúdo criptografado é "
      u"mantido como está."},
+    {22, 9015, u"'%s' não é um arquivo comum."},
     // Russian
     {1049, 9000, u"Ошибка 4: не удаётся создать файл. %s"},
     {1049, 9004, u"Чтение и анализ исходного файла..."},
@@ -113,6 +119,7 @@ const MessageTableEntry g_messageTable[] = {
     {1049, 9014,
      u"Документ зашифрован, и его не удалось расшифровать; зашифрованное содержимое сохраняется без "
      u"изменений."},
+    {1049, 9015, u"«%s» не является обычным файлом."},
     // Japanese
     {1041, 9000, u"エラー 4: ファイルを作成できません。%s"},
     {1041, 9004, u"元のファイルを読み込んで解析しています..."},
@@ -128,6 +135,7 @@ const MessageTableEntry g_messageTable[] = {
      u"てから、もう一度お試しください。\r\nそれでも解決しない場合は、元のファイルのコピーを作成し、そのコピー"
      u"を修復してください。"},
     {1041, 9014, u"文書は暗号化されており、復号できませんでした。暗号化された内容はそのまま保持されます。"},
+    {1041, 9015, u"「%s」は通常のファイルではありません。"},
     // Korean
     {1042, 9000, u"오류 4: 파일을 만들 수 없습니다. %s"},
     {1042, 9004, u"원본 파일을 읽고 분석하는 중..."},
@@ -141,6 +149,7 @@ const MessageTableEntry g_messageTable[] = {
      u"프로그램을 모두 닫은 후 다시 시도하십시오.\r\n그래도 문제가 해결되지 않으면 원본 파일의 복사본을 만든 "
      u"다음 원본 대신 복사본을 복구하십시오."},
     {1042, 9014, u"문서가 암호화되어 있어 해독할 수 없습니다. 암호화된 내용은 그대로 유지됩니다."},
+    {1042, 9015, u"'%s'은(는) 일반 파일이 아닙니다."},
     // Chinese Simplified
     {2052, 9000, u"错误 4：无法创建文件。%s"},
     {2052, 9004, u"正在读取并分析源文件..."},
@@ -155,6 +164,7 @@ const MessageTableEntry g_messageTable[] = {
      u"s”时发生共享冲突。\r\n请关闭正在访问该文件的其他应用程序，然后重试。\r\n如果问题仍然存在，请复制一份源"
      u"文件，然后改为修复该副本。"},
     {2052, 9014, u"文档已加密，无法解密；其加密内容将按原样保留。"},
+    {2052, 9015, u"“%s”不是普通文件。"},
     // Turkish
     {1055, 9000, u"Hata 4: Dosya oluşturulamıyor. %s"},
     {1055, 9004, u"Kaynak dosya okunuyor ve analiz ediliyor..."},
@@ -168,6 +178,7 @@ const MessageTableEntry g_messageTable[] = {
      u"uygulamaları kapatıp yeniden deneyin.\r\nSorun devam ederse kaynak dosyanın bir kopyasını oluşturun "
      u"ve bunun yerine kopyayı onarın."},
     {1055, 9014, u"Belge şifreli ve şifresi çözülemedi; şifreli içeriği olduğu gibi korunuyor."},
+    {1055, 9015, u"'%s' normal bir dosya değil."},
     // Bulgarian
     {1026, 9000, u"Грешка 4: Файлът не може да бъде създаден. %s"},
     {1026, 9004, u"Четене и анализ на изходния файл..."},
@@ -183,6 +194,7 @@ const MessageTableEntry g_messageTable[] = {
     {1026, 9014,
      u"Документът е шифрован и не можа да бъде дешифриран; шифрованото му съдържание се запазва "
      u"непроменено."},
+    {1026, 9015, u"„%s“ не е обикновен файл."},
     // Czech
     {1029, 9000, u"Chyba 4: Soubor nelze vytvořit. %s"},
     {1029, 9004, u"Načítání a analýza zdrojového souboru..."},
@@ -198,6 +210,7 @@ const MessageTableEntry g_messageTable[] = {
     {1029, 9014,
      u"Dokument je zašifrovaný a nepodařilo se jej dešifrovat; jeho zašifrovaný obsah zůstává beze "
      u"změny."},
+    {1029, 9015, u"„%s“ není běžný soubor."},
     // Danish
     {1030, 9000, u"Fejl 4: Filen kan ikke oprettes. %s"},
     {1030, 9004, u"Læser og analyserer kildefilen..."},
@@ -212,6 +225,7 @@ const MessageTableEntry g_messageTable[] = {
      u"kopien i stedet."},
     {1030, 9014,
      u"Dokumentet er krypteret og kunne ikke dekrypteres; dets krypterede indhold bevares uændret."},
+    {1030, 9015, u"'%s' er ikke en almindelig fil."},
     // Greek
     {1032, 9000, u"Σφάλμα 4: Δεν είναι δυνατή η δημιουργία του αρχείου. %s"},
     {1032, 9004, u"Ανάγνωση και ανάλυση του αρχείου προέλευσης..."},
@@ -228,6 +242,7 @@ const MessageTableEntry g_messageTable[] = {
     {1032, 9014,
      u"Το έγγραφο είναι κρυπτογραφημένο και δεν ήταν δυνατή η αποκρυπτογράφησή του· το κρυπτογραφημένο "
      u"περιεχόμενό του διατηρείται ως έχει."},
+    {1032, 9015, u"Το «%s» δεν είναι κανονικό αρχείο."},
     // Estonian
     {1061, 9000, u"Viga 4: faili ei saa luua. %s"},
     {1061, 9004, u"Lähtefaili lugemine ja analüüsimine..."},
@@ -243,6 +258,7 @@ const MessageTableEntry g_messageTable[] = {
     {1061, 9014,
      u"Dokument on krüpteeritud ja seda ei õnnestunud dekrüpteerida; selle krüpteeritud sisu jäetakse "
      u"muutmata."},
+    {1061, 9015, u"„%s“ ei ole tavaline fail."},
     // Finnish
     {1035, 9000, u"Virhe 4: Tiedostoa ei voi luoda. %s"},
     {1035, 9004, u"Luetaan ja analysoidaan lähdetiedostoa..."},
@@ -258,6 +274,7 @@ const MessageTableEntry g_messageTable[] = {
     {1035, 9014,
      u"Asiakirja on salattu, eikä sen salausta voitu purkaa; sen salattu sisältö säilytetään "
      u"sellaisenaan."},
+    {1035, 9015, u"”%s” ei ole tavallinen tiedosto."},
     // Hungarian
     {1038, 9000, u"4. hiba: Nem hozható létre a fájl. %s"},
     {1038, 9004, u"A forrásfájl beolvasása és elemzése..."},
@@ -273,6 +290,7 @@ const MessageTableEntry g_messageTable[] = {
     {1038, 9014,
      u"A dokumentum titkosított, és nem sikerült visszafejteni; titkosított tartalma változatlan "
      u"marad."},
+    {1038, 9015, u"A(z) „%s” nem normál fájl."},
     // Indonesian
     {1057, 9000, u"Kesalahan 4: Tidak dapat membuat file. %s"},
     {1057, 9004, u"Membaca dan menganalisis file sumber..."},
@@ -287,6 +305,7 @@ const MessageTableEntry g_messageTable[] = {
      u"file sumber, lalu perbaiki salinan tersebut sebagai gantinya."},
     {1057, 9014,
      u"Dokumen dienkripsi dan tidak dapat didekripsi; isi terenkripsinya dipertahankan apa adanya."},
+    {1057, 9015, u"'%s' bukan file biasa."},
     // Lithuanian
     {1063, 9000, u"Klaida 4: nepavyksta sukurti failo. %s"},
     {1063, 9004, u"Skaitomas ir analizuojamas šaltinio failas..."},
@@ -301,6 +320,7 @@ const MessageTableEntry g_messageTable[] = {
      u"failo kopiją ir vietoj originalo taisykite kopiją."},
     {1063, 9014,
      u"Dokumentas užšifruotas, jo iššifruoti nepavyko; užšifruotas turinys paliekamas nepakeistas."},
+    {1063, 9015, u"„%s“ nėra įprastas failas."},
     // Latvian
     {1062, 9000, u"Kļūda 4: nevar izveidot failu. %s"},
     {1062, 9004, u"Notiek avota faila nolasīšana un analīze..."},
@@ -315,6 +335,7 @@ const MessageTableEntry g_messageTable[] = {
      u"avota faila kopiju un oriģināla vietā labojiet kopiju."},
     {1062, 9014,
      u"Dokuments ir šifrēts, un to nevarēja atšifrēt; tā šifrētais saturs tiek saglabāts nemainīts."},
+    {1062, 9015, u"„%s“ nav parasts fails."},
     // Dutch
     {1043, 9000, u"Fout 4: kan het bestand niet maken. %s"},
     {1043, 9004, u"Bronbestand wordt gelezen en geanalyseerd..."},
@@ -330,6 +351,7 @@ const MessageTableEntry g_messageTable[] = {
     {1043, 9014,
      u"Het document is versleuteld en kon niet worden ontsleuteld; de versleutelde inhoud blijft "
      u"ongewijzigd."},
+    {1043, 9015, u"'%s' is geen gewoon bestand."},
     // Norwegian Bokmål
     {1044, 9000, u"Feil 4: Kan ikke opprette filen. %s"},
     {1044, 9004, u"Leser og analyserer kildefilen..."},
@@ -344,6 +366,7 @@ const MessageTableEntry g_messageTable[] = {
      u"kopien i stedet."},
     {1044, 9014,
      u"Dokumentet er kryptert og kunne ikke dekrypteres; det krypterte innholdet beholdes uendret."},
+    {1044, 9015, u"«%s» er ikke en vanlig fil."},
     // Polish
     {1045, 9000, u"Błąd 4: Nie można utworzyć pliku. %s"},
     {1045, 9004, u"Odczytywanie i analizowanie pliku źródłowego..."},
@@ -359,6 +382,7 @@ const MessageTableEntry g_messageTable[] = {
     {1045, 9014,
      u"Dokument jest zaszyfrowany i nie udało się go odszyfrować; jego zaszyfrowana zawartość "
      u"pozostaje bez zmian."},
+    {1045, 9015, u"„%s” nie jest zwykłym plikiem."},
     // Romanian
     {1048, 9000, u"Eroare 4: Nu se poate crea fișierul. %s"},
     {1048, 9004, u"Se citește și se analizează fișierul sursă..."},
@@ -374,6 +398,7 @@ const MessageTableEntry g_messageTable[] = {
     {1048, 9014,
      u"Documentul este criptat și nu a putut fi decriptat; conținutul său criptat este păstrat "
      u"neschimbat."},
+    {1048, 9015, u"„%s” nu este un fișier obișnuit."},
     // Slovak
     {1051, 9000, u"Chyba 4: Súbor nie je možné vytvoriť. %s"},
     {1051, 9004, u"Čítanie a analýza zdrojového súboru..."},
@@ -389,6 +414,7 @@ const MessageTableEntry g_messageTable[] = {
     {1051, 9014,
      u"Dokument je zašifrovaný a nepodarilo sa ho dešifrovať; jeho zašifrovaný obsah zostáva "
      u"nezmenený."},
+    {1051, 9015, u"„%s“ nie je bežný súbor."},
     // Slovenian
     {1060, 9000, u"Napaka 4: Datoteke ni mogoče ustvariti. %s"},
     {1060, 9004, u"Branje in analiza izvorne datoteke..."},
@@ -404,6 +430,7 @@ const MessageTableEntry g_messageTable[] = {
     {1060, 9014,
      u"Dokument je šifriran in ga ni bilo mogoče dešifrirati; njegova šifrirana vsebina ostane "
      u"nespremenjena."},
+    {1060, 9015, u"»%s« ni navadna datoteka."},
     // Swedish
     {1053, 9000, u"Fel 4: Det går inte att skapa filen. %s"},
     {1053, 9004, u"Läser och analyserar källfilen..."},
@@ -419,6 +446,7 @@ const MessageTableEntry g_messageTable[] = {
     {1053, 9014,
      u"Dokumentet är krypterat och kunde inte dekrypteras; dess krypterade innehåll behålls "
      u"oförändrat."},
+    {1053, 9015, u"”%s” är inte en vanlig fil."},
     // Ukrainian
     {1058, 9000, u"Помилка 4: не вдається створити файл. %s"},
     {1058, 9004, u"Читання та аналіз вихідного файлу..."},
@@ -433,6 +461,7 @@ const MessageTableEntry g_messageTable[] = {
      u"вихідного файлу та відновіть копію замість оригіналу."},
     {1058, 9014,
      u"Документ зашифровано, і його не вдалося розшифрувати; зашифрований вміст залишається без змін."},
+    {1058, 9015, u"«%s» не є звичайним файлом."},
     // Afrikaans
     {1078, 9000, u"Fout 4: Kan nie die lêer skep nie. %s"},
     {1078, 9004, u"Besig om die bronlêer te lees en te ontleed..."},
@@ -448,6 +477,7 @@ const MessageTableEntry g_messageTable[] = {
     {1078, 9014,
      u"Die dokument is geënkripteer en kon nie gedekripteer word nie; die geënkripteerde inhoud word "
      u"onveranderd behou."},
+    {1078, 9015, u"'%s' is nie 'n gewone lêer nie."},
     // Amharic
     {1118, 9000, u"ስህተት 4: ፋይሉን መፍጠር አልተቻለም። %s"},
     {1118, 9004, u"የምንጭ ፋይሉን በማንበብና በመተንተን ላይ..."},
@@ -460,6 +490,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ስህተት 5: የምንጭ ፋይሉን '%s' በመክፈት ላይ ሳለ የማጋራት ጥሰት ተከስቷል።\r\nእባክዎ ፋይሉን እየተጠቀሙ ያሉ ሌሎች መተግበሪያዎችን ይዝጉና እንደገና "
      u"ይሞክሩ።\r\nአሁንም ካልሰራ፣ የምንጭ ፋይሉን ቅጂ ይስሩና በምትኩ ቅጂውን ይጠግኑ።"},
     {1118, 9014, u"ሰነዱ የተመሰጠረ ነው እና ሊፈታ አልቻለም፤ የተመሰጠረው ይዘቱ እንዳለ ይቀመጣል።"},
+    {1118, 9015, u"'%s' መደበኛ ፋይል አይደለም።"},
     // Arabic
     {1025, 9000, u"خطأ ٤: تعذّر إنشاء الملف. %s"},
     {1025, 9004, u"جارٍ قراءة الملف المصدر وتحليله..."},
@@ -473,6 +504,7 @@ const MessageTableEntry g_messageTable[] = {
      u"المحاولة مرة أخرى.\r\nإذا استمرت المشكلة، فأنشئ نسخة من الملف المصدر ثم أصلح النسخة بدلاً من الملف "
      u"الأصلي."},
     {1025, 9014, u"المستند مشفّر وتعذّر فك تشفيره؛ يُحتفظ بمحتواه المشفّر كما هو."},
+    {1025, 9015, u"«%s» ليس ملفًا عاديًا."},
     // Assamese
     {1101, 9000, u"ত্ৰুটি ৪: ফাইলটো সৃষ্টি কৰিব পৰা নগ'ল। %s"},
     {1101, 9004, u"উৎস ফাইলটো পঢ়ি বিশ্লেষণ কৰি থকা হৈছে..."},
@@ -488,6 +520,7 @@ const MessageTableEntry g_messageTable[] = {
     {1101, 9014,
      u"নথিখন এনক্ৰিপ্ট কৰা আৰু ইয়াক ডিক্ৰিপ্ট কৰিব পৰা নগ'ল; ইয়াৰ এনক্ৰিপ্ট কৰা সমল যিদৰে আছে "
      u"তেনেদৰে ৰখা হৈছে।"},
+    {1101, 9015, u"'%s' এটা সাধাৰণ ফাইল নহয়।"},
     // Azerbaijani (Latin)
     {1068, 9000, u"Xəta 4: Faylı yaratmaq mümkün deyil. %s"},
     {1068, 9004, u"Mənbə faylı oxunur və təhlil edilir..."},
@@ -503,6 +536,7 @@ const MessageTableEntry g_messageTable[] = {
     {1068, 9014,
      u"Sənəd şifrələnib və onun şifrəsini açmaq mümkün olmadı; şifrələnmiş məzmunu olduğu kimi "
      u"saxlanılır."},
+    {1068, 9015, u"'%s' adi fayl deyil."},
     // Belarusian
     {1059, 9000, u"Памылка 4: не ўдаецца стварыць файл. %s"},
     {1059, 9004, u"Чытанне і аналіз зыходнага файла..."},
@@ -518,6 +552,7 @@ const MessageTableEntry g_messageTable[] = {
     {1059, 9014,
      u"Дакумент зашыфраваны, і яго не ўдалося расшыфраваць; зашыфраванае змесціва захоўваецца без "
      u"змен."},
+    {1059, 9015, u"«%s» не з’яўляецца звычайным файлам."},
     // Bengali
     {1093, 9000, u"ত্রুটি ৪: ফাইল তৈরি করা যাচ্ছে না। %s"},
     {1093, 9004, u"উৎস ফাইল পড়া ও বিশ্লেষণ করা হচ্ছে..."},
@@ -533,6 +568,7 @@ const MessageTableEntry g_messageTable[] = {
     {1093, 9014,
      u"নথিটি এনক্রিপ্ট করা এবং এটি ডিক্রিপ্ট করা যায়নি; এর এনক্রিপ্ট করা বিষয়বস্তু যেমন আছে তেমনই "
      u"রাখা হয়েছে।"},
+    {1093, 9015, u"'%s' একটি সাধারণ ফাইল নয়।"},
     // Bosnian (Latin)
     {5146, 9000, u"Greška 4: Nije moguće kreirati datoteku. %s"},
     {5146, 9004, u"Čitanje i analiza izvorne datoteke..."},
@@ -548,6 +584,7 @@ const MessageTableEntry g_messageTable[] = {
     {5146, 9014,
      u"Dokument je šifrovan i nije ga bilo moguće dešifrovati; njegov šifrovani sadržaj ostaje "
      u"nepromijenjen."},
+    {5146, 9015, u"„%s“ nije obična datoteka."},
     // Catalan
     {1027, 9000, u"Error 4: no es pot crear el fitxer. %s"},
     {1027, 9004, u"S'està llegint i analitzant el fitxer d'origen..."},
@@ -563,6 +600,7 @@ const MessageTableEntry g_messageTable[] = {
     {1027, 9014,
      u"El document està xifrat i no s'ha pogut desxifrar; el seu contingut xifrat es conserva tal com "
      u"és."},
+    {1027, 9015, u"«%s» no és un fitxer normal."},
     // Chinese Traditional
     {1028, 9000, u"錯誤 4：無法建立檔案。%s"},
     {1028, 9004, u"正在讀取並分析來源檔案..."},
@@ -577,6 +615,7 @@ const MessageTableEntry g_messageTable[] = {
      u"s」時發生共用違規。\r\n請關閉正在存取此檔案的其他應用程式，然後再試一次。\r\n如果仍然無法解決，請複製"
      u"一份來源檔案，然後改為修復該複本。"},
     {1028, 9014, u"文件已加密，無法解密；其加密內容將保持原樣。"},
+    {1028, 9015, u"「%s」不是一般檔案。"},
     // Corsican
     {1155, 9000, u"Sbagliu 4: Ùn si pò micca creà u schedariu. %s"},
     {1155, 9004, u"Lettura è analisa di u schedariu d'origine..."},
@@ -593,6 +632,7 @@ const MessageTableEntry g_messageTable[] = {
     {1155, 9014,
      u"U documentu hè cifratu è ùn s'hè micca pussutu decifrallu; u so cuntenutu cifratu hè tenutu "
      u"cum'ellu hè."},
+    {1155, 9015, u"« %s » ùn hè micca un schedariu urdinariu."},
     // Welsh
     {1106, 9000, u"Gwall 4: Methu creu'r ffeil. %s"},
     {1106, 9004, u"Yn darllen ac yn dadansoddi'r ffeil ffynhonnell..."},
@@ -608,6 +648,7 @@ const MessageTableEntry g_messageTable[] = {
     {1106, 9014,
      u"Mae'r ddogfen wedi'i hamgryptio ac nid oedd modd ei dadgryptio; cedwir ei chynnwys wedi'i "
      u"amgryptio fel y mae."},
+    {1106, 9015, u"Nid yw '%s' yn ffeil reolaidd."},
     // Divehi
     {1125, 9000, u"ކުށް 4: ފައިލު ހެދޭކަށް ނެތް. %s"},
     {1125, 9004, u"އަސްލު ފައިލު ކިޔައި ތަޙުލީލުކުރަނީ..."},
@@ -622,6 +663,7 @@ const MessageTableEntry g_messageTable[] = {
     {1125, 9014,
      u"ލިޔުން އެންކްރިޕްޓްކޮށްފައިވާތީ ޑިކްރިޕްޓް ނުކުރެވުނު؛ އެންކްރިޕްޓްކޮށްފައިވާ ތަކެތި އޮތް "
      u"ގޮތަށް ބަހައްޓައިފި."},
+    {1125, 9015, u"'%s' އަކީ އާދައިގެ ފައިލެއް ނޫން."},
     // Basque
     {1069, 9000, u"4. errorea: ezin da fitxategia sortu. %s"},
     {1069, 9004, u"Jatorrizko fitxategia irakurtzen eta aztertzen..."},
@@ -637,6 +679,7 @@ const MessageTableEntry g_messageTable[] = {
     {1069, 9014,
      u"Dokumentua zifratuta dago eta ezin izan da deszifratu; zifratutako edukia dagoen bezala "
      u"gordetzen da."},
+    {1069, 9015, u"«%s» ez da fitxategi arrunt bat."},
     // Persian
     {1065, 9000, u"خطای ۴: ایجاد فایل امکان‌پذیر نیست. %s"},
     {1065, 9004, u"در حال خواندن و تحلیل فایل منبع..."},
@@ -649,15 +692,19 @@ const MessageTableEntry g_messageTable[] = {
     {1065, 9008, u"خطای ۲: خطای عمومی. %s"},
     {1065, 9009, u"خطای ۳: خطای ناشناخته."},
     {1065, 9013,
-     u"خطای ۵: هنگام باز کردن فایل منبع «%s» نقض اشتراک‌گذاری رخ داد.\r\nلطفاً همهٔ برنامه‌های دیگری را "
+     u"خطای ۵: هنگام باز کردن فایل منبع «%s» نقض اشتراک‌گذاری رخ داد.\r\nلطفاً همهٔ برنامه‌های دیگری "
+     u"را "
      u"که "
-     u"از این فایل استفاده می‌کنند ببندید و دوباره امتحان کنید.\r\nاگر باز هم مشکل برطرف نشد، یک نسخه "
+     u"از این فایل استفاده می‌کنند ببندید و دوباره امتحان کنید.\r\nاگر باز هم مشکل برطرف نشد، یک "
+     u"نسخه "
      u"از "
      u"فایل منبع تهیه کنید و به‌جای فایل اصلی، آن نسخه را "
      u"تعمیر "
      u"کنید."},
     {1065, 9014,
-     u"سند رمزگذاری شده است و رمزگشایی آن ممکن نشد؛ محتوای رمزگذاری‌شده آن همان‌طور که هست حفظ می‌شود."},
+     u"سند رمزگذاری شده است و رمزگشایی آن ممکن نشد؛ محتوای رمزگذاری‌شده آن همان‌طور که هست حفظ "
+     u"می‌شود."},
+    {1065, 9015, u"«%s» یک فایل عادی نیست."},
     // Filipino
     {1124, 9000, u"Error 4: Hindi magawa ang file. %s"},
     {1124, 9004, u"Binabasa at sinusuri ang pinagmulang file..."},
@@ -673,6 +720,7 @@ const MessageTableEntry g_messageTable[] = {
     {1124, 9014,
      u"Naka-encrypt ang dokumento at hindi ito ma-decrypt; pinananatili ang naka-encrypt na nilalaman "
      u"nito nang walang pagbabago."},
+    {1124, 9015, u"Ang '%s' ay hindi karaniwang file."},
     // Frisian
     {1122, 9000, u"Flater 4: It bestân kin net oanmakke wurde. %s"},
     {1122, 9004, u"Boarnebestân wurdt lêzen en analysearre..."},
@@ -687,6 +735,7 @@ const MessageTableEntry g_messageTable[] = {
      u"fan it boarnebestân en reparearje yn stee dêrfan de kopy."},
     {1122, 9014,
      u"It dokumint is fersifere en koe net ûntsifere wurde; de fersifere ynhâld bliuwt sa't er is."},
+    {1122, 9015, u"'%s' is gjin gewoan bestân."},
     // Scottish Gaelic
     {1169, 9000, u"Mearachd 4: Cha ghabh am faidhle a chruthachadh. %s"},
     {1169, 9004, u"A' leughadh 's a' sgrùdadh an fhaidhle thùsail..."},
@@ -703,6 +752,7 @@ const MessageTableEntry g_messageTable[] = {
     {1169, 9014,
      u"Tha an sgrìobhainn crioptaichte agus cha b' urrainnear a dhì-chrioptachadh; thèid an t-susbaint "
      u"chrioptaichte aice a chumail mar a tha i."},
+    {1169, 9015, u"Chan e faidhle àbhaisteach a th’ ann an '%s'."},
     // Galician
     {1110, 9000, u"Erro 4: Non se pode crear o ficheiro. %s"},
     {1110, 9004, u"Lendo e analizando o ficheiro de orixe..."},
@@ -718,6 +768,7 @@ const MessageTableEntry g_messageTable[] = {
     {1110, 9014,
      u"O documento está cifrado e non se puido descifrar; o seu contido cifrado consérvase tal como "
      u"está."},
+    {1110, 9015, u"'%s' non é un ficheiro normal."},
     // Gujarati
     {1095, 9000, u"ભૂલ 4: ફાઇલ બનાવી શકાતી નથી. %s"},
     {1095, 9004, u"સ્રોત ફાઇલ વાંચી રહ્યાં છીએ અને તેનું વિશ્લેષણ કરી રહ્યાં છીએ..."},
@@ -733,6 +784,7 @@ const MessageTableEntry g_messageTable[] = {
     {1095, 9014,
      u"દસ્તાવેજ એન્ક્રિપ્ટ કરેલો છે અને તેને ડિક્રિપ્ટ કરી શકાયો નથી; તેની એન્ક્રિપ્ટ કરેલી સામગ્રી "
      u"જેમ છે તેમ રાખવામાં આવી છે."},
+    {1095, 9015, u"'%s' સામાન્ય ફાઇલ નથી."},
     // Hausa
     {1128, 9000, u"Kuskure 4: Ba za a iya ƙirƙirar fayil ba. %s"},
     {1128, 9004, u"Ana karantawa da nazarin fayil na asali..."},
@@ -747,6 +799,7 @@ const MessageTableEntry g_messageTable[] = {
      u"kwafin fayil na asali, sannan a gyara kwafin a maimakonsa."},
     {1128, 9014,
      u"An ɓoye takardar kuma ba a iya buɗe ɓoyayyenta ba; an bar abubuwan da aka ɓoye yadda suke."},
+    {1128, 9015, u"'%s' ba fayil na yau da kullum ba ne."},
     // Hebrew
     {1037, 9000, u"שגיאה 4: לא ניתן ליצור את הקובץ. %s"},
     {1037, 9004, u"קורא ומנתח את קובץ המקור..."},
@@ -759,6 +812,7 @@ const MessageTableEntry g_messageTable[] = {
      u"שגיאה 5: הפרת שיתוף בעת פתיחת קובץ המקור '%s'.\r\nסגור את כל היישומים האחרים שמשתמשים בקובץ ונסה "
      u"שוב.\r\nאם הבעיה נמשכת, צור עותק של קובץ המקור ותקן את העותק במקומו."},
     {1037, 9014, u"המסמך מוצפן ולא ניתן היה לפענח אותו; התוכן המוצפן שלו נשמר כפי שהוא."},
+    {1037, 9015, u"'%s' אינו קובץ רגיל."},
     // Hindi
     {1081, 9000, u"त्रुटि 4: फ़ाइल नहीं बनाई जा सकती। %s"},
     {1081, 9004, u"स्रोत फ़ाइल पढ़ी जा रही है और उसका विश्लेषण किया जा रहा है..."},
@@ -774,6 +828,7 @@ const MessageTableEntry g_messageTable[] = {
     {1081, 9014,
      u"दस्तावेज़ एन्क्रिप्ट किया गया है और उसे डिक्रिप्ट नहीं किया जा सका; उसकी एन्क्रिप्ट की गई "
      u"सामग्री जैसी है वैसी ही रखी गई है।"},
+    {1081, 9015, u"'%s' एक सामान्य फ़ाइल नहीं है।"},
     // Croatian
     {1050, 9000, u"Pogreška 4: Nije moguće stvoriti datoteku. %s"},
     {1050, 9004, u"Čitanje i analiza izvorne datoteke..."},
@@ -789,6 +844,7 @@ const MessageTableEntry g_messageTable[] = {
     {1050, 9014,
      u"Dokument je šifriran i nije ga bilo moguće dešifrirati; njegov šifrirani sadržaj ostaje "
      u"nepromijenjen."},
+    {1050, 9015, u"„%s” nije obična datoteka."},
     // Armenian
     {1067, 9000, u"Սխալ 4. Չհաջողվեց ստեղծել ֆայլը։ %s"},
     {1067, 9004, u"Սկզբնական ֆայլի ընթերցում և վերլուծություն..."},
@@ -804,6 +860,7 @@ const MessageTableEntry g_messageTable[] = {
     {1067, 9014,
      u"Փաստաթուղթը գաղտնագրված է, և այն հնարավոր չեղավ վերծանել. դրա գաղտնագրված բովանդակությունը "
      u"պահպանվում է անփոփոխ։"},
+    {1067, 9015, u"«%s»-ը սովորական ֆայլ չէ։"},
     // Igbo
     {1136, 9000, u"Njehie 4: Enweghị ike ịmepụta faịlụ ahụ. %s"},
     {1136, 9004, u"Na-agụ ma na-enyocha faịlụ mbụ..."},
@@ -817,6 +874,7 @@ const MessageTableEntry g_messageTable[] = {
      u"faịlụ ahụ, wee nwaa ọzọ.\r\nỌ bụrụ na ọ ka adịghị arụ ọrụ, biko mee mbipụta nke faịlụ mbụ ahụ, wee "
      u"dozie mbipụta ahụ n'ọnọdụ ya."},
     {1136, 9014, u"Ezoro akwụkwọ a n'ezoro ma enweghị ike imeghe ya; a na-ahapụ ihe ndị ezoro ezo ka ha dị."},
+    {1136, 9015, u"'%s' abụghị faịlụ nkịtị."},
     // Irish
     {60, 9000, u"Earráid 4: Ní féidir an comhad a chruthú. %s"},
     {60, 9004, u"An comhad foinseach á léamh agus á anailísiú..."},
@@ -832,6 +890,7 @@ const MessageTableEntry g_messageTable[] = {
     {60, 9014,
      u"Tá an doiciméad criptithe agus níorbh fhéidir é a dhíchriptiú; coinnítear a ábhar criptithe mar "
      u"atá."},
+    {60, 9015, u"Ní gnáthchomhad é '%s'."},
     // Icelandic
     {1039, 9000, u"Villa 4: Ekki er hægt að búa til skrána. %s"},
     {1039, 9004, u"Les og greini upprunaskrána..."},
@@ -845,6 +904,7 @@ const MessageTableEntry g_messageTable[] = {
      u"skrána og reyndu aftur.\r\nEf það virkar samt ekki skaltu búa til afrit af upprunaskránni og lagfæra "
      u"afritið í staðinn."},
     {1039, 9014, u"Skjalið er dulkóðað og ekki tókst að afkóða það; dulkóðuðu efni þess er haldið óbreyttu."},
+    {1039, 9015, u"„%s“ er ekki venjuleg skrá."},
     // Georgian
     {1079, 9000, u"შეცდომა 4: ფაილის შექმნა ვერ ხერხდება. %s"},
     {1079, 9004, u"საწყისი ფაილის წაკითხვა და ანალიზი..."},
@@ -859,6 +919,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ნაცვლად აღადგინეთ ასლი."},
     {1079, 9014,
      u"დოკუმენტი დაშიფრულია და მისი გაშიფვრა ვერ მოხერხდა; მისი დაშიფრული შიგთავსი უცვლელად ინახება."},
+    {1079, 9015, u"„%s“ არ არის ჩვეულებრივი ფაილი."},
     // Kannada
     {1099, 9000, u"ದೋಷ 4: ಫೈಲ್ ರಚಿಸಲು ಸಾಧ್ಯವಿಲ್ಲ. %s"},
     {1099, 9004, u"ಮೂಲ ಫೈಲ್ ಅನ್ನು ಓದಲಾಗುತ್ತಿದೆ ಮತ್ತು ವಿಶ್ಲೇಷಿಸಲಾಗುತ್ತಿದೆ..."},
@@ -869,12 +930,15 @@ const MessageTableEntry g_messageTable[] = {
     {1099, 9009, u"ದೋಷ 3: ಅಜ್ಞಾತ ದೋಷ."},
     {1099, 9013,
      u"ದೋಷ 5: ಮೂಲ ಫೈಲ್ '%s' ಅನ್ನು ತೆರೆಯುವಾಗ ಹಂಚಿಕೆ ಉಲ್ಲಂಘನೆ ಸಂಭವಿಸಿದೆ.\r\nದಯವಿಟ್ಟು ಈ ಫೈಲ್ ಅನ್ನು ಬಳಸುತ್ತಿರುವ ಇತರ ಎಲ್ಲ "
-     u"ಅಪ್ಲಿಕೇಶನ್‌ಗಳನ್ನು ಮುಚ್ಚಿ ಮತ್ತು ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.\r\nಆದರೂ ಕೆಲಸ ಮಾಡದಿದ್ದರೆ, ದಯವಿಟ್ಟು ಮೂಲ ಫೈಲ್‌ನ ಪ್ರತಿಯನ್ನು ಮಾಡಿ ಮತ್ತು "
+     u"ಅಪ್ಲಿಕೇಶನ್‌ಗಳನ್ನು ಮುಚ್ಚಿ ಮತ್ತು ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.\r\nಆದರೂ ಕೆಲಸ ಮಾಡದಿದ್ದರೆ, ದಯವಿಟ್ಟು ಮೂಲ ಫೈಲ್‌ನ ಪ್ರತಿಯನ್ನು ಮಾಡಿ "
+     u"ಮತ್ತು "
      u"ಅದರ "
      u"ಬದಲಿಗೆ ಆ ಪ್ರತಿಯನ್ನು ದುರಸ್ತಿ ಮಾಡಿ."},
     {1099, 9014,
-     u"ಡಾಕ್ಯುಮೆಂಟ್ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಆಗಿದೆ ಮತ್ತು ಅದನ್ನು ಡೀಕ್ರಿಪ್ಟ್ ಮಾಡಲಾಗಲಿಲ್ಲ; ಅದರ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ "
+     u"ಡಾಕ್ಯುಮೆಂಟ್ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಆಗಿದೆ ಮತ್ತು ಅದನ್ನು ಡೀಕ್ರಿಪ್ಟ್ ಮಾಡಲಾಗಲಿಲ್ಲ; ಅದರ ಎನ್‌ಕ್ರಿಪ್ಟ್ "
+     u"ಮಾಡಿದ "
      u"ವಿಷಯವನ್ನು ಇದ್ದಂತೆಯೇ ಇರಿಸಲಾಗಿದೆ."},
+    {1099, 9015, u"'%s' ಸಾಮಾನ್ಯ ಫೈಲ್ ಅಲ್ಲ."},
     // Khmer
     {1107, 9000, u"កំហុស ៤៖ មិនអាចបង្កើតឯកសារបានទេ។ %s"},
     {1107, 9004, u"កំពុងអាន និងវិភាគឯកសារប្រភព..."},
@@ -889,6 +953,7 @@ const MessageTableEntry g_messageTable[] = {
     {1107, 9014,
      u"ឯកសារត្រូវបានអ៊ិនគ្រីប ហើយមិនអាចឌិគ្រីបបានទេ; "
      u"ខ្លឹមសារដែលបានអ៊ិនគ្រីបរបស់វាត្រូវបានរក្សាទុកដដែល។"},
+    {1107, 9015, u"'%s' មិនមែនជាឯកសារធម្មតាទេ។"},
     // Kinyarwanda
     {1159, 9000, u"Ikosa 4: Ntibishoboka kurema dosiye. %s"},
     {1159, 9004, u"Gusoma no gusesengura dosiye y'umwimerere..."},
@@ -903,6 +968,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ya dosiye y'umwimerere, hanyuma usane iyo kopi aho gusana dosiye y'umwimerere."},
     {1159, 9014,
      u"Inyandiko irahishwe kandi ntiyashoboye guhishurwa; ibiyirimo bihishe bigumishwa uko biri."},
+    {1159, 9015, u"'%s' si dosiye isanzwe."},
     // Kazakh
     {1087, 9000, u"Қате 4: Файлды жасау мүмкін емес. %s"},
     {1087, 9004, u"Бастапқы файлды оқу және талдау..."},
@@ -918,6 +984,7 @@ const MessageTableEntry g_messageTable[] = {
     {1087, 9014,
      u"Құжат шифрланған және оны шифрсыздандыру мүмкін болмады; оның шифрланған мазмұны өзгеріссіз "
      u"сақталады."},
+    {1087, 9015, u"«%s» қалыпты файл емес."},
     // Kyrgyz
     {1088, 9000, u"Ката 4: Файлды түзүү мүмкүн эмес. %s"},
     {1088, 9004, u"Баштапкы файлды окуу жана талдоо..."},
@@ -933,6 +1000,7 @@ const MessageTableEntry g_messageTable[] = {
     {1088, 9014,
      u"Документ шифрленген жана аны чечмелөө мүмкүн болгон жок; анын шифрленген мазмуну өзгөрүүсүз "
      u"сакталат."},
+    {1088, 9015, u"«%s» кадимки файл эмес."},
     // Lao
     {1108, 9000, u"ຂໍ້ຜິດພາດ 4: ບໍ່ສາມາດສ້າງໄຟລ໌ໄດ້. %s"},
     {1108, 9004, u"ກຳລັງອ່ານ ແລະ ວິເຄາະໄຟລ໌ຕົ້ນສະບັບ..."},
@@ -945,6 +1013,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ຂໍ້ຜິດພາດ 5: ເກີດການລະເມີດການແບ່ງປັນ ເມື່ອເປີດໄຟລ໌ຕົ້ນສະບັບ '%s'.\r\nກະລຸນາປິດໂປຣແກຣມອື່ນທັງໝົດທີ່ກຳລັງໃຊ້ໄຟລ໌ນີ້ "
      u"ແລ້ວລອງໃໝ່ອີກຄັ້ງ.\r\nຖ້າຍັງໃຊ້ບໍ່ໄດ້ ກະລຸນາສຳເນົາໄຟລ໌ຕົ້ນສະບັບ ແລ້ວສ້ອມແປງສຳເນົານັ້ນແທນ."},
     {1108, 9014, u"ເອກະສານຖືກເຂົ້າລະຫັດ ແລະ ບໍ່ສາມາດຖອດລະຫັດໄດ້; ເນື້ອຫາທີ່ເຂົ້າລະຫັດໄວ້ຖືກເກັບໄວ້ຄືເດີມ."},
+    {1108, 9015, u"'%s' ບໍ່ແມ່ນໄຟລ໌ທຳມະດາ."},
     // Luxembourgish
     {1134, 9000, u"Feeler 4: De Fichier kann net erstallt ginn. %s"},
     {1134, 9004, u"De Quellfichier gëtt gelies an analyséiert..."},
@@ -960,6 +1029,7 @@ const MessageTableEntry g_messageTable[] = {
     {1134, 9014,
      u"D'Dokument ass verschlësselt a konnt net entschlësselt ginn; säin verschlësselten Inhalt bleift "
      u"onverännert."},
+    {1134, 9015, u"„%s“ ass keen normale Fichier."},
     // Marathi
     {1102, 9000, u"त्रुटी 4: फाइल तयार करता येत नाही. %s"},
     {1102, 9004, u"स्रोत फाइल वाचली जात आहे आणि तिचे विश्लेषण केले जात आहे..."},
@@ -975,6 +1045,7 @@ const MessageTableEntry g_messageTable[] = {
     {1102, 9014,
      u"दस्तऐवज कूटबद्ध आहे आणि तो विकूटबद्ध करता आला नाही; त्याचा कूटबद्ध मजकूर जसा आहे तसाच ठेवला "
      u"आहे."},
+    {1102, 9015, u"'%s' ही सामान्य फाइल नाही."},
     // Macedonian
     {1071, 9000, u"Грешка 4: Не може да се создаде датотеката. %s"},
     {1071, 9004, u"Читање и анализа на изворната датотека..."},
@@ -990,6 +1061,7 @@ const MessageTableEntry g_messageTable[] = {
     {1071, 9014,
      u"Документот е шифриран и не можеше да се дешифрира; неговата шифрирана содржина се задржува "
      u"непроменета."},
+    {1071, 9015, u"„%s“ не е обична датотека."},
     // Maltese
     {1082, 9000, u"Żball 4: Il-fajl ma jistax jinħoloq. %s"},
     {1082, 9004, u"Qed jinqara u jiġi analizzat il-fajl tas-sors..."},
@@ -1005,6 +1077,7 @@ const MessageTableEntry g_messageTable[] = {
     {1082, 9014,
      u"Id-dokument huwa kriptat u ma setax jiġi dekriptat; il-kontenut kriptat tiegħu jinżamm kif "
      u"inhu."},
+    {1082, 9015, u"'%s' mhuwiex fajl regolari."},
     // Mongolian (Cyrillic)
     {1104, 9000, u"Алдаа 4: Файл үүсгэх боломжгүй. %s"},
     {1104, 9004, u"Эх файлыг уншиж, шинжилж байна..."},
@@ -1020,6 +1093,7 @@ const MessageTableEntry g_messageTable[] = {
     {1104, 9014,
      u"Баримт шифрлэгдсэн бөгөөд тайлах боломжгүй байлаа; шифрлэгдсэн агуулгыг нь байгаагаар нь "
      u"хадгална."},
+    {1104, 9015, u"«%s» энгийн файл биш байна."},
     // Maori
     {1153, 9000, u"Hapa 4: Kāore e taea te waihanga i te kōnae. %s"},
     {1153, 9004, u"E pānui ana, e tātari ana i te kōnae taketake..."},
@@ -1035,6 +1109,7 @@ const MessageTableEntry g_messageTable[] = {
     {1153, 9014,
      u"Kua whakamunatia te tuhinga, ā, kāore i taea te wetemuna; ka waiho tōna ihirangi whakamuna kia "
      u"pērā tonu."},
+    {1153, 9015, u"Ehara a '%s' i te kōnae noa."},
     // Malay
     {1086, 9000, u"Ralat 4: Tidak dapat mencipta fail. %s"},
     {1086, 9004, u"Membaca dan menganalisis fail sumber..."},
@@ -1050,6 +1125,7 @@ const MessageTableEntry g_messageTable[] = {
     {1086, 9014,
      u"Dokumen ini disulitkan dan tidak dapat dinyahsulit; kandungannya yang disulitkan dikekalkan "
      u"seperti sedia ada."},
+    {1086, 9015, u"'%s' bukan fail biasa."},
     // Malayalam
     {1100, 9000, u"പിശക് 4: ഫയൽ സൃഷ്ടിക്കാൻ കഴിയുന്നില്ല. %s"},
     {1100, 9004, u"ഉറവിട ഫയൽ വായിക്കുകയും വിശകലനം ചെയ്യുകയും ചെയ്യുന്നു..."},
@@ -1065,6 +1141,7 @@ const MessageTableEntry g_messageTable[] = {
     {1100, 9014,
      u"പ്രമാണം എൻക്രിപ്റ്റ് ചെയ്തതാണ്, അത് ഡീക്രിപ്റ്റ് ചെയ്യാൻ കഴിഞ്ഞില്ല; അതിന്റെ എൻക്രിപ്റ്റ് ചെയ്ത "
      u"ഉള്ളടക്കം അതേപടി നിലനിർത്തുന്നു."},
+    {1100, 9015, u"'%s' ഒരു സാധാരണ ഫയൽ അല്ല."},
     // Nepali
     {1121, 9000, u"त्रुटि 4: फाइल सिर्जना गर्न सकिएन। %s"},
     {1121, 9004, u"स्रोत फाइल पढ्दै र विश्लेषण गर्दै..."},
@@ -1080,6 +1157,7 @@ const MessageTableEntry g_messageTable[] = {
     {1121, 9014,
      u"कागजात इन्क्रिप्ट गरिएको छ र यसलाई डिक्रिप्ट गर्न सकिएन; यसको इन्क्रिप्ट गरिएको सामग्री जस्ताको "
      u"तस्तै राखिएको छ।"},
+    {1121, 9015, u"'%s' सामान्य फाइल होइन।"},
     // Sesotho sa Leboa
     {1132, 9000, u"Phošo 4: Ga go kgonege go hlama faele. %s"},
     {1132, 9004, u"Go bala le go sekaseka faele ya mothopo..."},
@@ -1095,6 +1173,7 @@ const MessageTableEntry g_messageTable[] = {
     {1132, 9014,
      u"Tokumente e notlelwa gomme ga se ya kgona go notlollwa; diteng tša yona tše di notletšwego di "
      u"bolokwa ka mo di lego ka gona."},
+    {1132, 9015, u"'%s' ga se faele ya tlwaelo."},
     // Odia
     {1096, 9000, u"ତ୍ରୁଟି 4: ଫାଇଲ୍ ସୃଷ୍ଟି କରିହେବ ନାହିଁ। %s"},
     {1096, 9004, u"ଉତ୍ସ ଫାଇଲ୍ ପଢ଼ାଯାଉଛି ଏବଂ ବିଶ୍ଳେଷଣ କରାଯାଉଛି..."},
@@ -1105,12 +1184,14 @@ const MessageTableEntry g_messageTable[] = {
     {1096, 9009, u"ତ୍ରୁଟି 3: ଅଜଣା ତ୍ରୁଟି।"},
     {1096, 9013,
      u"ତ୍ରୁଟି 5: ଉତ୍ସ ଫାଇଲ୍ '%s' ଖୋଲିବା ସମୟରେ ସେୟାରିଂ ଉଲ୍ଲଂଘନ ଘଟିଲା।\r\nଦୟାକରି ଏହି ଫାଇଲ୍ ବ୍ୟବହାର କରୁଥିବା ଅନ୍ୟ ସମସ୍ତ ଆପ୍ଲିକେସନ୍ "
-     u"ବନ୍ଦ କରନ୍ତୁ ଏବଂ ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।\r\nଯଦି ତଥାପି କାମ ନକରେ, ଦୟାକରି ଉତ୍ସ ଫାଇଲ୍‌ର ଏକ କପି ତିଆରି କରନ୍ତୁ ଏବଂ ତା ବଦଳରେ "
+     u"ବନ୍ଦ କରନ୍ତୁ ଏବଂ ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।\r\nଯଦି ତଥାପି କାମ ନକରେ, ଦୟାକରି ଉତ୍ସ ଫାଇଲ୍‌ର ଏକ କପି ତିଆରି କରନ୍ତୁ ଏବଂ ତା "
+     u"ବଦଳରେ "
      u"ସେହି "
      u"କପିକୁ ମରାମତି କରନ୍ତୁ।"},
     {1096, 9014,
      u"ଡକ୍ୟୁମେଣ୍ଟଟି ଏନକ୍ରିପ୍ଟ ହୋଇଛି ଏବଂ ଏହାକୁ ଡିକ୍ରିପ୍ଟ କରାଯାଇପାରିଲା ନାହିଁ; ଏହାର ଏନକ୍ରିପ୍ଟ ହୋଇଥିବା "
      u"ବିଷୟବସ୍ତୁ ଯେପରି ଅଛି ସେପରି ରଖାଯାଇଛି।"},
+    {1096, 9015, u"'%s' ଏକ ସାଧାରଣ ଫାଇଲ୍ ନୁହେଁ।"},
     // Punjabi (Gurmukhi)
     {1094, 9000, u"ਗਲਤੀ 4: ਫ਼ਾਈਲ ਬਣਾਈ ਨਹੀਂ ਜਾ ਸਕਦੀ। %s"},
     {1094, 9004, u"ਸਰੋਤ ਫ਼ਾਈਲ ਪੜ੍ਹੀ ਜਾ ਰਹੀ ਹੈ ਅਤੇ ਉਸਦਾ ਵਿਸ਼ਲੇਸ਼ਣ ਕੀਤਾ ਜਾ ਰਿਹਾ ਹੈ..."},
@@ -1126,6 +1207,7 @@ const MessageTableEntry g_messageTable[] = {
     {1094, 9014,
      u"ਦਸਤਾਵੇਜ਼ ਇਨਕ੍ਰਿਪਟ ਕੀਤਾ ਹੋਇਆ ਹੈ ਅਤੇ ਇਸਨੂੰ ਡੀਕ੍ਰਿਪਟ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਿਆ; ਇਸਦੀ ਇਨਕ੍ਰਿਪਟ ਕੀਤੀ ਸਮੱਗਰੀ "
      u"ਜਿਵੇਂ ਹੈ ਉਵੇਂ ਰੱਖੀ ਗਈ ਹੈ।"},
+    {1094, 9015, u"'%s' ਇੱਕ ਆਮ ਫ਼ਾਈਲ ਨਹੀਂ ਹੈ।"},
     // Pashto
     {1123, 9000, u"تېروتنه ۴: دوتنه نه شي جوړېدای. %s"},
     {1123, 9004, u"سرچینه دوتنه لوستل کېږي او شننه یې کېږي..."},
@@ -1139,6 +1221,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ټول هغه پروګرامونه وتړئ چې دا دوتنه کاروي، او بیا هڅه وکړئ.\r\nکه بیا هم کار ونه کړي، نو مهرباني وکړئ "
      u"د سرچینې دوتنې یوه کاپي جوړه کړئ او د هغې پر ځای دا کاپي ورغوئ."},
     {1123, 9014, u"سند کوډ شوی دی او کوډ یې نه شو خلاصېدای؛ کوډ شوې منځپانګه یې همداسې ساتل کېږي."},
+    {1123, 9015, u"'%s' عادي دوتنه نه ده."},
     // Sanskrit
     {1103, 9000, u"दोषः ४: सञ्चिका रचयितुं न शक्यते। %s"},
     {1103, 9004, u"मूलसञ्चिका पठ्यते विश्लेष्यते च..."},
@@ -1152,6 +1235,7 @@ const MessageTableEntry g_messageTable[] = {
      u"सर्वाणि तन्त्रांशानि पिधाय पुनः प्रयतताम्।\r\nयदि तथापि न सिध्यति, तर्हि मूलसञ्चिकायाः प्रतिलिपिं कृत्वा तस्याः स्थाने "
      u"प्रतिलिपिम् एव संशोधयतु।"},
     {1103, 9014, u"लेखः गूढीकृतः अस्ति, तस्य विगूढीकरणं न शक्यम्; तस्य गूढीकृतविषयः यथावत् रक्ष्यते।"},
+    {1103, 9015, u"'%s' सामान्यसञ्चिका नास्ति।"},
     // Sinhala
     {1115, 9000, u"දෝෂය 4: ගොනුව සෑදිය නොහැක. %s"},
     {1115, 9004,
@@ -1165,13 +1249,15 @@ const MessageTableEntry g_messageTable[] = {
     {1115, 9008, u"දෝෂය 2: සාමාන්‍ය දෝෂයකි. %s"},
     {1115, 9009, u"දෝෂය 3: නොදන්නා දෝෂයකි."},
     {1115, 9013,
-     u"දෝෂය 5: මූලාශ්‍ර ගොනුව '%s' විවෘත කිරීමේදී බෙදාගැනීමේ උල්ලංඝනයක් සිදු විය.\r\nකරුණාකර මෙම ගොනුව භාවිත කරන අනෙකුත් "
+     u"දෝෂය 5: මූලාශ්‍ර ගොනුව '%s' විවෘත කිරීමේදී බෙදාගැනීමේ උල්ලංඝනයක් සිදු විය.\r\nකරුණාකර මෙම ගොනුව භාවිත කරන "
+     u"අනෙකුත් "
      u"සියලු "
-     u"යෙදුම් වසා නැවත උත්සාහ කරන්න.\r\nතවමත් එය ක්‍රියා නොකරන්නේ නම්, කරුණාකර මූලාශ්‍ර ගොනුවේ පිටපතක් සාදා, ඒ වෙනුවට "
+     u"යෙදුම් වසා නැවත උත්සාහ කරන්න.\r\nතවමත් එය ක්‍රියා නොකරන්නේ නම්, කරුණාකර මූලාශ්‍ර ගොනුවේ පිටපතක් සාදා, ඒ "
+     u"වෙනුවට "
      u"එම "
      u"පිටපත අලුත්වැඩියා කරන්න."},
-    {1115, 9014,
-     u"ලේඛනය සංකේතනය කර ඇති අතර එය විකේතනය කළ නොහැකි විය; එහි සංකේතිත අන්තර්ගතය තිබූ ආකාරයෙන්ම තබා ඇත."},
+    {1115, 9014, u"ලේඛනය සංකේතනය කර ඇති අතර එය විකේතනය කළ නොහැකි විය; එහි සංකේතිත අන්තර්ගතය තිබූ ආකාරයෙන්ම තබා ඇත."},
+    {1115, 9015, u"'%s' සාමාන්‍ය ගොනුවක් නොවේ."},
     // Albanian
     {1052, 9000, u"Gabimi 4: Skedari nuk mund të krijohet. %s"},
     {1052, 9004, u"Po lexohet dhe po analizohet skedari burim..."},
@@ -1187,6 +1273,7 @@ const MessageTableEntry g_messageTable[] = {
     {1052, 9014,
      u"Dokumenti është i enkriptuar dhe nuk mund të dekriptohej; përmbajtja e tij e enkriptuar ruhet "
      u"ashtu siç është."},
+    {1052, 9015, u"„%s“ nuk është skedar i zakonshëm."},
     // Serbian (Cyrillic)
     {3098, 9000, u"Грешка 4: Није могуће направити датотеку. %s"},
     {3098, 9004, u"Читање и анализа изворне датотеке..."},
@@ -1202,6 +1289,7 @@ const MessageTableEntry g_messageTable[] = {
     {3098, 9014,
      u"Документ је шифрован и није било могуће дешифровати га; његов шифровани садржај остаје "
      u"непромењен."},
+    {3098, 9015, u"„%s“ није обична датотека."},
     // Kiswahili
     {1089, 9000, u"Hitilafu 4: Imeshindwa kuunda faili. %s"},
     {1089, 9004, u"Inasoma na kuchanganua faili chanzo..."},
@@ -1217,6 +1305,7 @@ const MessageTableEntry g_messageTable[] = {
     {1089, 9014,
      u"Hati imesimbwa fiche na haikuweza kusimbuliwa; maudhui yake yaliyosimbwa fiche yanahifadhiwa "
      u"kama yalivyo."},
+    {1089, 9015, u"'%s' si faili ya kawaida."},
     // Tajik
     {1064, 9000, u"Хатои 4: Файл эҷод карда нашуд. %s"},
     {1064, 9004, u"Хондан ва таҳлили файли манбаъ..."},
@@ -1232,6 +1321,7 @@ const MessageTableEntry g_messageTable[] = {
     {1064, 9014,
      u"Ҳуҷҷат рамзгузорӣ шудааст ва рамзкушоии он имконнопазир буд; мундариҷаи рамзгузоришудаи он "
      u"бетағйир нигоҳ дошта мешавад."},
+    {1064, 9015, u"«%s» файли муқаррарӣ нест."},
     // Tamil
     {1097, 9000, u"பிழை 4: கோப்பை உருவாக்க முடியவில்லை. %s"},
     {1097, 9004, u"மூலக் கோப்பைப் படித்துப் பகுப்பாய்வு செய்கிறது..."},
@@ -1247,6 +1337,7 @@ const MessageTableEntry g_messageTable[] = {
     {1097, 9014,
      u"ஆவணம் மறையாக்கப்பட்டுள்ளது, அதை மறைவிலக்க முடியவில்லை; அதன் மறையாக்கப்பட்ட உள்ளடக்கம் அப்படியே "
      u"வைக்கப்படுகிறது."},
+    {1097, 9015, u"'%s' ஒரு வழக்கமான கோப்பு அல்ல."},
     // Telugu
     {1098, 9000,
      u"లోపం 4: ఫైల్‌ను సృష్టించడం సాధ్యం కాదు. "
@@ -1258,20 +1349,25 @@ const MessageTableEntry g_messageTable[] = {
      u"మరమ్మతు చేసిన ఫైల్‌ను వ్రాస్తోంది."},
     {1098, 9006, u"మూల ఫైల్‌ను మరమ్మతు చేస్తోంది."},
     {1098, 9007,
-     u"లోపం 1: మరమ్మతు చేయాల్సిన ఫైల్‌ను తెరవడం సాధ్యం "
+     u"లోపం 1: మరమ్మతు చేయాల్సిన ఫైల్‌ను తెరవడం "
+     u"సాధ్యం "
      u"కాదు. "
      u"%s"},
     {1098, 9008, u"లోపం 2: సాధారణ లోపం. %s"},
     {1098, 9009, u"లోపం 3: తెలియని లోపం."},
     {1098, 9013,
-     u"లోపం 5: మూల ఫైల్ '%s'ను తెరుస్తున్నప్పుడు భాగస్వామ్య ఉల్లంఘన జరిగింది.\r\nదయచేసి ఈ ఫైల్‌ను ఉపయోగిస్తున్న "
+     u"లోపం 5: మూల ఫైల్ '%s'ను తెరుస్తున్నప్పుడు భాగస్వామ్య ఉల్లంఘన జరిగింది.\r\nదయచేసి ఈ ఫైల్‌ను "
+     u"ఉపయోగిస్తున్న "
      u"ఇతర "
-     u"అప్లికేషన్‌లన్నింటినీ మూసివేసి, మళ్లీ ప్రయత్నించండి.\r\nఅయినా పని చేయకపోతే, దయచేసి మూల ఫైల్ యొక్క కాపీని తయారు చేసి, దానికి బదులుగా ఆ "
+     u"అప్లికేషన్‌లన్నింటినీ మూసివేసి, మళ్లీ ప్రయత్నించండి.\r\nఅయినా పని చేయకపోతే, దయచేసి మూల ఫైల్ యొక్క కాపీని తయారు చేసి, దానికి బదులుగా "
+     u"ఆ "
      u"కాపీని "
      u"మరమ్మతు చేయండి."},
     {1098, 9014,
-     u"పత్రం ఎన్‌క్రిప్ట్ చేయబడింది మరియు దానిని డీక్రిప్ట్ చేయడం సాధ్యం కాలేదు; దాని ఎన్‌క్రిప్ట్ "
+     u"పత్రం ఎన్‌క్రిప్ట్ చేయబడింది మరియు దానిని డీక్రిప్ట్ చేయడం సాధ్యం కాలేదు; దాని "
+     u"ఎన్‌క్రిప్ట్ "
      u"చేసిన కంటెంట్ ఉన్నది ఉన్నట్లుగానే ఉంచబడుతుంది."},
+    {1098, 9015, u"'%s' సాధారణ ఫైల్ కాదు."},
     // Thai
     {1054, 9000, u"ข้อผิดพลาด 4: ไม่สามารถสร้างไฟล์ได้ %s"},
     {1054, 9004, u"กำลังอ่านและวิเคราะห์ไฟล์ต้นฉบับ..."},
@@ -1284,6 +1380,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ข้อผิดพลาด 5: เกิดการละเมิดการใช้ร่วมกันขณะเปิดไฟล์ต้นฉบับ '%s'\r\nโปรดปิดแอปพลิเคชันอื่นๆ ที่กำลังใช้งานไฟล์นี้ "
      u"แล้วลองอีกครั้ง\r\nหากยังไม่สามารถทำงานได้ โปรดทำสำเนาไฟล์ต้นฉบับ แล้วซ่อมแซมสำเนานั้นแทน"},
     {1054, 9014, u"เอกสารถูกเข้ารหัสและไม่สามารถถอดรหัสได้ เนื้อหาที่เข้ารหัสไว้จะถูกเก็บไว้ตามเดิม"},
+    {1054, 9015, u"'%s' ไม่ใช่ไฟล์ปกติ"},
     // Tatar
     {1092, 9000, u"Хата 4: Файлны ясап булмый. %s"},
     {1092, 9004, u"Чыганак файлны уку һәм анализлау..."},
@@ -1299,6 +1396,7 @@ const MessageTableEntry g_messageTable[] = {
     {1092, 9014,
      u"Документ шифрланган һәм аны шифрдан чыгарып булмады; аның шифрланган эчтәлеге үзгәрешсез "
      u"саклана."},
+    {1092, 9015, u"«%s» гадәти файл түгел."},
     // Turkmen
     {1090, 9000, u"Ýalňyşlyk 4: Faýly döretmek mümkin däl. %s"},
     {1090, 9004, u"Çeşme faýl okalýar we seljerilýär..."},
@@ -1314,6 +1412,7 @@ const MessageTableEntry g_messageTable[] = {
     {1090, 9014,
      u"Resminama şifrlenen we onuň şifrini açmak başartmady; onuň şifrlenen mazmuny bolşy ýaly "
      u"saklanýar."},
+    {1090, 9015, u"«%s» adaty faýl däl."},
     // Uyghur
     {1152, 9000, u"خاتالىق 4: ھۆججەت قۇرغىلى بولمىدى. %s"},
     {1152, 9004, u"مەنبە ھۆججەتنى ئوقۇۋاتىدۇ ۋە تەھلىل قىلىۋاتىدۇ..."},
@@ -1327,6 +1426,7 @@ const MessageTableEntry g_messageTable[] = {
      u"ئىشلىتىۋاتقان باشقا بارلىق پروگراممىلارنى تاقاپ، قايتا سىناڭ.\r\nئەگەر يەنىلا بولمىسا، مەنبە "
      u"ھۆججەتنىڭ كۆپەيتىلمە نۇسخىسىنى ھاسىل قىلىپ، ئۇنىڭ ئورنىغا كۆپەيتىلمە نۇسخىنى ئوڭشاڭ."},
     {1152, 9014, u"ھۆججەت شىفىرلانغان، شىفىرىنى يېشىشكە بولمىدى؛ شىفىرلانغان مەزمۇنى ئەينەن ساقلىنىدۇ."},
+    {1152, 9015, u"«%s» ئادەتتىكى ھۆججەت ئەمەس."},
     // Urdu
     {1056, 9000, u"خرابی ۴: فائل نہیں بنائی جا سکتی۔ %s"},
     {1056, 9004, u"ماخذ فائل پڑھی جا رہی ہے اور اس کا تجزیہ کیا جا رہا ہے..."},
@@ -1342,6 +1442,7 @@ const MessageTableEntry g_messageTable[] = {
     {1056, 9014,
      u"دستاویز خفیہ کاری شدہ ہے اور اسے ڈکرپٹ نہیں کیا جا سکا؛ اس کا خفیہ کاری شدہ مواد جوں کا توں "
      u"رکھا گیا ہے۔"},
+    {1056, 9015, u"'%s' عام فائل نہیں ہے۔"},
     // Uzbek (Latin)
     {1091, 9000, u"Xato 4: Faylni yaratib boʻlmadi. %s"},
     {1091, 9004, u"Manba fayl oʻqilmoqda va tahlil qilinmoqda..."},
@@ -1357,6 +1458,7 @@ const MessageTableEntry g_messageTable[] = {
     {1091, 9014,
      u"Hujjat shifrlangan va uni deshifrlab bo‘lmadi; uning shifrlangan tarkibi o‘zgarishsiz "
      u"saqlanadi."},
+    {1091, 9015, u"«%s» oddiy fayl emas."},
     // Vietnamese
     {1066, 9000, u"Lỗi 4: Không thể tạo tệp. %s"},
     {1066, 9004, u"Đang đọc và phân tích tệp nguồn..."},
@@ -1370,6 +1472,7 @@ const MessageTableEntry g_messageTable[] = {
      u"này rồi thử lại.\r\nNếu vẫn không được, vui lòng tạo một bản sao của tệp nguồn rồi sửa chữa bản sao "
      u"đó thay cho tệp gốc."},
     {1066, 9014, u"Tài liệu đã được mã hóa và không thể giải mã; nội dung đã mã hóa của nó được giữ nguyên."},
+    {1066, 9015, u"'%s' không phải là tệp thông thường."},
     // isiXhosa
     {1076, 9000, u"Impazamo 4: Ifayile ayikwazi ukwenziwa. %s"},
     {1076, 9004, u"Ifundwa kwaye ihlalutywa ifayile engumthombo..."},
@@ -1383,6 +1486,7 @@ const MessageTableEntry g_messageTable[] = {
      u"inkqubo esebenzisa le fayile, uze uzame kwakhona.\r\nUkuba akukasebenzi, nceda wenze ikopi yefayile "
      u"engumthombo, uze ulungise loo kopi endaweni yayo."},
     {1076, 9014, u"Uxwebhu lufihliwe kwaye alukwazanga ukuvulwa; umxholo walo ofihliweyo ugcinwa unjalo."},
+    {1076, 9015, u"'%s' ayiyofayile eqhelekileyo."},
     // Yoruba
     {1130, 9000, u"Àṣìṣe 4: Kò ṣeé ṣe láti ṣẹ̀dá fáìlì náà. %s"},
     {1130, 9004, u"À ń ka fáìlì orísun, a sì ń ṣe àyẹ̀wò rẹ̀..."},
@@ -1396,6 +1500,7 @@ const MessageTableEntry g_messageTable[] = {
      u"fáìlì náà, kí o sì gbìyànjú lẹ́ẹ̀kan sí i.\r\nTí kò bá ṣiṣẹ́ síbẹ̀, jọ̀wọ́ ṣe ẹ̀dà fáìlì orísun náà, kí o sì "
      u"tún ẹ̀dà náà ṣe dípò rẹ̀."},
     {1130, 9014, u"Ìwé náà ti di àṣírí, a kò sì lè ṣí i; a fi àkóónú rẹ̀ tí ó di àṣírí sílẹ̀ bí ó ṣe wà."},
+    {1130, 9015, u"'%s' kì í ṣe fáìlì lásán."},
     // isiZulu
     {1077, 9000, u"Iphutha 4: Ifayela alikwazi ukwakhiwa. %s"},
     {1077, 9004, u"Kufundwa futhi kuhlaziywa ifayela lomthombo..."},
@@ -1412,6 +1517,7 @@ const MessageTableEntry g_messageTable[] = {
     {1077, 9014,
      u"Idokhumenti libethelwe futhi alikwazanga ukuvulwa; okuqukethwe kwalo okubethelwe kugcinwa "
      u"njengoba kunjalo."},
+    {1077, 9015, u"'%s' akulona ifayela elivamile."},
 };
 
 const size_t g_nMessageTableSize = std::size(g_messageTable);

@@ -20,6 +20,7 @@ enum MessageId : uint32_t {
   IDS_UNKNOWN_ERROR = 9009,
   IDS_SHARE_VIOLATION = 9013,
   IDS_NOT_DECRYPTED = 9014,
+  IDS_NOT_REGULAR_FILE = 9015,  // the source is a directory, a device, a pipe or a socket
 };
 
 // Language of every lookup; 1033 until a repair sets it.

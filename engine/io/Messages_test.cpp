@@ -50,7 +50,7 @@ TEST_F(MessagesTest, EveryLanguageHasEveryMessageWithItsPlaceholder) {
       1124, 1125, 1128, 1130, 1132, 1134, 1136, 1152, 1153, 1155, 1159, 1169, 2052, 3098, 5146};
   ASSERT_EQ(kLanguages.size(), 95u);
   const std::map<uint32_t, int> kPlaceholders = {{9000, 1}, {9004, 0}, {9005, 0}, {9006, 0}, {9007, 1},
-                                                 {9008, 1}, {9009, 0}, {9013, 1}, {9014, 0}};
+                                                 {9008, 1}, {9009, 0}, {9013, 1}, {9014, 0}, {9015, 1}};
   std::map<std::pair<uint16_t, uint32_t>, int> seen;
   for (size_t i = 0; i < g_nMessageTableSize; ++i) {
     const MessageTableEntry& e = g_messageTable[i];

@@ -2,6 +2,7 @@
 // built from them, and the objects that reconstruction creates.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ class CPDFFile {
   CRepairReport m_report;               // what the stages found, for the caller
   CStructureNotes m_structure;          // kept by the parse for the cross-reference hints
   std::vector<uint64_t> m_deletedKeys;  // ascending: keys of objects a later revision deleted
+  // Bytes the document's object streams may still inflate to, together;
+  // each takes its share in file order (set by the parse stage).
+  uint64_t m_nInflateBudget = 0;
 };
 
 }  // namespace quillon

@@ -9,6 +9,7 @@
 #include "io/File.h"
 #include "io/Limits.h"
 #include "io/LineBuilder.h"
+#include "io/MemoryBudget.h"
 #include "io/SourceSnapshot.h"
 #include "model/ObjectMap.h"
 #include "model/PdfNames.h"
@@ -38,7 +39,7 @@ T* As(O* pObject, bool bHasKind) {
 
 }  // namespace
 
-CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) {}
+CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) { CheckMemoryBudget(); }
 
 CPDFBasicObject* CPDFObject::AsBasic() { return As<CPDFBasicObject>(this, IsBasicKind(m_nType)); }
 const CPDFBasicObject* CPDFObject::AsBasic() const {

@@ -159,6 +159,18 @@ TEST(PDFDict, GetTypeNameTakesOnlyANameValue) {
   }
 }
 
+TEST(PDFDict, RemoveEntryForgetsTheType) {
+  CPDFDict dict;
+  dict.SetEntry("/Type", Basic(PDF_NAME, "/Pages"));
+  dict.SetEntry("/Parent", Basic(PDF_NAME, "/X"));
+  ASSERT_EQ(dict.GetTypeName(), "/Pages");
+  EXPECT_TRUE(dict.RemoveEntry("/Type"));
+  EXPECT_EQ(dict.GetTypeName(), "");
+  EXPECT_FALSE(dict.RemoveEntry("/Type"));
+  EXPECT_TRUE(dict.RemoveEntry("/Parent"));
+  EXPECT_EQ(dict.GetEntries().GetCount(), 0u);
+}
+
 TEST(PDFIndirectRef, WritesTheNumbersOfWhatItResolvesTo) {
   CPDFObjectMap objects;
   auto pSecondOwned = std::make_unique<CPDFInteger>(2);

@@ -149,7 +149,7 @@ CPDFObject* BuildPageTree(CPDFDict* pCatalog, CPDFFile& file) {
   for (CPDFObject* pNode : candidates) builder.PruneKids(pNode);
   builder.Finish();
 
-  RecomputePageCounts(*pRoot);
+  RemoveRepeatsAndCountPages(*pRoot);
   report.bReconstructed = true;
   AuditPages(*pRoot, report);
   return pRoot;

@@ -104,7 +104,7 @@ CPDFDict* FindOrCreateCatalog(CPDFFile& file) {
   for (CPDFObject* pNode : candidates)
     if (pNode != pRoot && GetParentNode(pNode) == nullptr) AttachToParent(pRoot, pNode);
   for (CPDFObject* pNode : candidates) PruneKids(pNode);
-  RecomputePageCounts(*pRoot->AsDict());
+  RemoveRepeatsAndCountPages(*pRoot->AsDict());
   pCatalog->SetEntry("/Pages", NewTargetRef(pRoot));
   return pCatalog;
 }
@@ -288,15 +288,32 @@ TEST(PageTree, RepairsTheLinks) {
        {{2, "/Pages", nullptr, ""}, {5, "/Pages", "6", nullptr, 4}, {6, "/Pages", "5", nullptr}},
        "1 /Catalog pages=2; 2 /Pages kids=[] count=0; 5 /Pages kids=[6] parent=6 count=4; "
        "6 /Pages kids=[5] parent=5"},
-      {"counts are recomputed, a second listing counting nothing",
+      {"counts are recomputed, a second listing removed",
        "2",
        {{2, "/Pages", nullptr, "3 5", 7},
         {3, "/Page", "2", nullptr},
         {5, "/Pages", "2", "6 7 6", 2},
         {6, "/Page", "5", nullptr},
         {7, "/Page", "5", nullptr}},
-       "1 /Catalog pages=2; 2 /Pages kids=[3 5] count=3; 3 /Page parent=2; 5 /Pages kids=[6 7 6] parent=2 "
+       "1 /Catalog pages=2; 2 /Pages kids=[3 5] count=3; 3 /Page parent=2; 5 /Pages kids=[6 7] parent=2 "
        "count=2; 6 /Page parent=5; 7 /Page parent=5"},
+      {"a pages node listed twice keeps its first place",
+       "2",
+       {{2, "/Pages", nullptr, "4 3 4"},
+        {3, "/Page", "2", nullptr},
+        {4, "/Pages", "2", "5"},
+        {5, "/Page", "4", nullptr}},
+       "1 /Catalog pages=2; 2 /Pages kids=[4 3] count=2; 3 /Page parent=2; 4 /Pages kids=[5] parent=2 "
+       "count=1; 5 /Page parent=4"},
+      {"a page keeps no kids",
+       "2",
+       {{2, "/Pages", nullptr, "3"}, {3, "/Page", "2", "3 4"}, {4, "/Page", "2", nullptr}},
+       "1 /Catalog pages=2; 2 /Pages kids=[3 4] count=2; 3 /Page parent=2; 4 /Page parent=2"},
+      {"a loop back to the root is cut where it returns",
+       "2",
+       {{2, "/Pages", "3", "3"}, {3, "/Pages", "2", "2 4"}, {4, "/Page", "3", nullptr}},
+       "1 /Catalog pages=2; 2 /Pages kids=[3] count=1; 3 /Pages kids=[4] parent=2 count=1; "
+       "4 /Page parent=3"},
   };
   for (const TreeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,11 +1,14 @@
 #include "parse/ObjectStream.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "io/Limits.h"
+#include "io/MemoryBudget.h"
 #include "model/PDFFile.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
@@ -101,12 +104,22 @@ std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& strea
   return CObjectStreamLayout{pCount->m_nValue, pFirst->m_nValue, bFlate};
 }
 
+uint64_t InflateBudgetFor(uint64_t nSourceLength) {
+  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+  if (nSourceLength > (kMax - limits::kInflateAllowance) / limits::kMaxInflateFactor) return kMax;
+  return limits::kMaxInflateFactor * nSourceLength + limits::kInflateAllowance;
+}
+
 std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
-                                        bool* pbComplete) {
+                                        uint64_t& nInflateBudget, bool* pbComplete) {
   const auto [pData, nLength] = StoredData(*stream.m_pData);
   if (pbComplete != nullptr) *pbComplete = true;
   if (!layout.bFlate) return std::vector<uint8_t>(pData, pData + nLength);
-  return Inflate(pData, nLength, limits::kMaxInflateFactor * nLength + limits::kInflateAllowance, pbComplete);
+  std::vector<uint8_t> data =
+      Inflate(pData, nLength, static_cast<size_t>(std::min<uint64_t>(nInflateBudget, SIZE_MAX)), pbComplete);
+  nInflateBudget -= data.size();
+  AddTextToMemoryBudget(data.size());
+  return data;
 }
 
 std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, size_t nLength,
@@ -135,7 +148,7 @@ void ExpandObjectStream(CPDFStream& stream, CPDFFile& file, bool bLineEndsConver
   CRepairReport& report = file.m_report;
   if (bLineEndsConverted && UndoLineEndConversion(stream)) ++report.nLineEndConversionsUndone;
   bool bComplete = true;
-  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout, &bComplete);
+  const std::vector<uint8_t> data = DecodeObjectStream(stream, *layout, file.m_nInflateBudget, &bComplete);
   if (!bComplete) ++report.nObjectStreamsDamaged;
   const int32_t nFiledBefore = file.m_objects.m_nObjects;
   std::vector<uint8_t> text;

@@ -46,12 +46,18 @@ struct CObjectStreamOrigin {
 // document's object stream is decrypted when the stream is filed, before this.
 std::optional<CObjectStreamLayout> GetObjectStreamLayout(const CPDFStream& stream);
 
+// What all object streams of a source of nSourceLength bytes may inflate to
+// together: limits::kMaxInflateFactor bytes for each byte of the source, plus
+// limits::kInflateAllowance.
+uint64_t InflateBudgetFor(uint64_t nSourceLength);
+
 // The stored data less the line break after "stream", inflated when it is
-// compressed: at most limits::kMaxInflateFactor bytes for each stored byte
-// after that line break, plus limits::kInflateAllowance.
-// pbComplete, when given, tells whether compressed data inflated to its end.
+// compressed, to at most nInflateBudget bytes, which are taken off it and
+// count as text of the source for the repair's memory budget. Uncompressed
+// data takes nothing: it is part of the source already. pbComplete, when
+// given, tells whether compressed data inflated to its end.
 std::vector<uint8_t> DecodeObjectStream(const CPDFStream& stream, const CObjectStreamLayout& layout,
-                                        bool* pbComplete = nullptr);
+                                        uint64_t& nInflateBudget, bool* pbComplete = nullptr);
 
 // The members listed in the header before "/First": as many complete
 // (number, offset) pairs as there are, at most "/N". Member i runs from First
@@ -62,7 +68,8 @@ std::vector<CObjectStreamMember> ReadObjectStreamMembers(const uint8_t* pData, s
                                                          const CObjectStreamLayout& layout);
 
 // Parses and files the members of a stream that was just filed, when it is an
-// object stream that expands. In a file that looks sent through a text-mode
+// object stream that expands, inflating it within what is left of the
+// document's m_nInflateBudget. In a file that looks sent through a text-mode
 // transfer (bLineEndsConverted: judged by the bytes read up to the stream's
 // end), its data first has the conversion undone. The member texts are read
 // without a stop question or progress, and a member that is itself a stream

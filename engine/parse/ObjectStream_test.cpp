@@ -173,11 +173,16 @@ TEST(ObjectStreamMembers, AHugeNAllocatesOnlyWhatTheHeaderHolds) {
   EXPECT_LE(members.capacity(), data.size());
 }
 
-std::string Decode(const std::string& stored, bool bFlate) {
+std::string Decode(const std::string& stored, bool bFlate, uint64_t& nBudget) {
   CPDFStream stream(std::make_unique<CPDFDict>(),
                     std::make_unique<CPDFByteArray>(stored.begin(), stored.end()));
-  std::vector<uint8_t> out = DecodeObjectStream(stream, {1, 0, bFlate});
+  std::vector<uint8_t> out = DecodeObjectStream(stream, {1, 0, bFlate}, nBudget);
   return std::string(out.begin(), out.end());
+}
+
+std::string Decode(const std::string& stored, bool bFlate) {
+  uint64_t nBudget = InflateBudgetFor(stored.size());
+  return Decode(stored, bFlate, nBudget);
 }
 
 TEST(DecodeObjectStream, DropsTheLineBreakAfterTheKeywordOnly) {
@@ -194,16 +199,61 @@ TEST(DecodeObjectStream, DropsTheLineBreakAfterTheKeywordOnly) {
   }
 }
 
-TEST(DecodeObjectStream, BoundsADecompressionBomb) {
-  const std::string compressed = Compress(std::string(size_t{40} << 20, '\0'));
-  const std::string stored = "\n" + compressed + "\r\n";
-  // Every stored byte after the leading line break counts, the one before
-  // "endstream" included.
-  const size_t nBound = limits::kMaxInflateFactor * (compressed.size() + 2) + limits::kInflateAllowance;
-  ASSERT_LT(nBound, size_t{40} << 20);
-  const std::string decoded = Decode(stored, true);
-  EXPECT_EQ(decoded.size(), nBound);
-  EXPECT_EQ(decoded.find_first_not_of('\0'), std::string::npos);
+TEST(DecodeObjectStream, InflatesWithinTheBudgetAndTakesWhatItUsed) {
+  const std::string decoded(size_t{1} << 20, 'x');
+  const std::string stored = "\n" + Compress(decoded);
+  // A budget that is spent halfway keeps what fit, as a damaged stream does;
+  // uncompressed data takes nothing.
+  struct Case {
+    uint64_t nBudget;
+    bool bFlate;
+    size_t nDecoded;
+    uint64_t nLeft;
+  } const cases[] = {
+      {uint64_t{3} << 20, true, decoded.size(), (uint64_t{3} << 20) - decoded.size()},
+      {1000, true, 1000, 0},
+      {0, true, 0, 0},
+      {0, false, stored.size() - 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nBudget) + (c.bFlate ? " compressed" : " plain"));
+    uint64_t nBudget = c.nBudget;
+    const std::string out = Decode(stored, c.bFlate, nBudget);
+    EXPECT_EQ(out.size(), c.nDecoded);
+    EXPECT_EQ(nBudget, c.nLeft);
+    if (c.bFlate) {
+      EXPECT_EQ(out, decoded.substr(0, c.nDecoded));
+    }
+  }
+}
+
+TEST(DecodeObjectStream, TheBudgetOfASourceIsSixtyFourTimesItsLengthAndSixteenMebibytes) {
+  EXPECT_EQ(InflateBudgetFor(0), uint64_t{16} << 20);
+  EXPECT_EQ(InflateBudgetFor(1000), 64000 + (uint64_t{16} << 20));
+  EXPECT_EQ(InflateBudgetFor(UINT64_MAX / 2), UINT64_MAX);
+}
+
+TEST(ExpandObjectStream, ObjectStreamsShareOneBudgetInFileOrder) {
+  // Ten object streams of 24 MiB each, whose last member is the padding and
+  // then "(c)": the budget of the source's length admits the first whole,
+  // the start of the second and nothing of the others.
+  const std::string padding(size_t{24} << 20, ' ');
+  const std::string header = "1 0 2 4 3 8 ";
+  const std::string data = header + "(a) (b) " + padding + "(c)";
+  std::string source;
+  for (uint32_t i = 0; i < 10; ++i)
+    source += std::to_string(100 + i) + " 0 obj\n<< /Type /ObjStm /N 3 /First " +
+              std::to_string(header.size()) + " /Filter /FlateDecode >>\nstream\n" + Compress(data) +
+              "\nendstream\nendobj\n";
+  const uint64_t nBudget = InflateBudgetFor(source.size());
+  ASSERT_GT(nBudget, data.size() + header.size() + 8);
+  ASSERT_LT(nBudget, 2 * data.size());
+  CPDFFile file;
+  Parse(source, file);
+  EXPECT_EQ(file.m_nInflateBudget, 0u);
+  EXPECT_EQ(Copies(file, {1, 0}), "(a) | (a)");
+  EXPECT_EQ(Copies(file, {2, 0}), "(b) | (b)");
+  EXPECT_EQ(Copies(file, {3, 0}), "(c)");
 }
 
 TEST(ExpandObjectStream, FilesTheMembersRightBehindTheObjectStream) {

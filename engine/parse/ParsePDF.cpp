@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "io/FileEx.h"
+#include "io/MemoryBudget.h"
 #include "io/Messages.h"
 #include "io/RepairChannel.h"
 #include "io/SourceSnapshot.h"
@@ -10,6 +11,7 @@
 #include "model/PDFObject.h"
 #include "parse/Grammar.h"
 #include "parse/LineEndRepair.h"
+#include "parse/ObjectStream.h"
 #include "parse/Scanner.h"
 #include "parse/StructureHints.h"
 
@@ -37,6 +39,7 @@ int32_t ReadObjects(CFileEx& source, CPDFFile& file, const CRepairChannel& chann
   file.m_report = CRepairReport();
   try {
     const uint64_t nLength = source.GetLength();
+    file.m_nInflateBudget = InflateBudgetFor(nLength);
     file.m_pSource = std::make_unique<CSourceSnapshot>(source);
     source.Seek(0, CFile::begin);
     CScanner scanner(source, nLength, file, channel, allocator);
@@ -44,6 +47,9 @@ int32_t ReadObjects(CFileEx& source, CPDFFile& file, const CRepairChannel& chann
     file.m_report.nBytesRead = source.GetPosition();
     if (scanner.LooksLineEndConverted()) UndoLineEndConversions(file);
     ApplyStructureHints(file, nLength);
+  } catch (const CMemoryBudgetException&) {
+    // A spent budget ends the whole repair, not only the reading.
+    throw;
   } catch (...) {
     channel.ReportCurrentException();
   }

@@ -161,6 +161,40 @@ TEST_F(RepairEndToEnd, TheVersionIndexAppliesOnlyWithoutAHeader) {
   }
 }
 
+// A node listed a second time, or listed below itself, is written in its
+// first place only: qpdf rejects a page tree that holds a node twice.
+TEST_F(RepairEndToEnd, RepeatedKidsComeOutAsATree) {
+  struct Case {
+    const char* name;
+    std::string objects;
+    int pages;
+  };
+  const std::string page3 = "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >> endobj\n";
+  const std::string page4 = "4 0 obj << /Type /Page /Parent 3 0 R /MediaBox [0 0 200 200] >> endobj\n";
+  const Case cases[] = {
+      {"a page listed twice", "2 0 obj << /Type /Pages /Kids [3 0 R 3 0 R] /Count 2 >> endobj\n" + page3, 1},
+      {"a pages node listed twice",
+       "2 0 obj << /Type /Pages /Kids [3 0 R 3 0 R] /Count 2 >> endobj\n"
+       "3 0 obj << /Type /Pages /Parent 2 0 R /Kids [4 0 R] /Count 1 >> endobj\n" +
+           page4,
+       1},
+      {"the root listed below itself",
+       "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+       "3 0 obj << /Type /Pages /Parent 2 0 R /Kids [2 0 R 4 0 R] /Count 1 >> endobj\n" +
+           page4,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder r;
+    EXPECT_EQ(Repair("%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n" + c.objects, r), 1);
+    const QpdfVerdict verdict = QpdfCheck(output);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report;
+    EXPECT_EQ(PdfInfoPages(output), c.pages);
+    EXPECT_NE(ReadFile(output).find("/Count\t" + std::to_string(c.pages)), std::string::npos);
+  }
+}
+
 // Appends to the source when the writing stage begins, as another program
 // writing the file at that moment would.
 struct CSourceWriter {

@@ -26,7 +26,8 @@ QString NextInstallerPath(const QString& folder, const QString& installerUrl) {
 
 bool LaunchInstaller(const QString& path) {
   QFile file(path);
-  if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner)) return false;
+  if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    return false;
   return QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
 }
 

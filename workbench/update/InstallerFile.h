@@ -16,8 +16,9 @@ QString UserTempFolder();
 // dangling link included. The name is only chosen, not created.
 QString NextInstallerPath(const QString& folder, const QString& installerUrl);
 
-// Gives the owner the execute right and starts the file without arguments,
-// never through a shell, with its own folder as working directory.
+// Makes the file readable, writable and executable by its owner only (0700)
+// and starts it without arguments, never through a shell, with its own folder
+// as working directory.
 bool LaunchInstaller(const QString& path);
 
 }  // namespace quillon

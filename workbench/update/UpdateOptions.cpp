@@ -23,6 +23,7 @@ TUpdateOptions DefaultUpdateOptions(const QString& ownVersion) {
   TUpdateOptions options;
   options.infoUrl = QUrl(QStringLiteral("https://") + UpdateHost() + QLatin1String(kInfoPath));
   options.publicKey = QByteArray::fromBase64(QByteArrayLiteral(QUILLON_UPDATE_PUBLIC_KEY));
+  options.productName = QStringLiteral(QUILLON_PRODUCT_NAME);
   options.ownVersion = ownVersion;
   options.formSkin = DialogSkin();
   // Queued: when it runs the update windows have closed, so none of them can refuse

@@ -11,16 +11,17 @@
 namespace quillon {
 
 struct TUpdateOptions {
-  QUrl infoUrl;                            // the update information file
-  QByteArray publicKey;                    // raw Ed25519 public key; empty: no installer is ever started
-  QString ownVersion;                      // this program's version, "a.b.c.d"; empty: never an update
-  QString formSkin;                        // style sheet of the update windows
-  QString helpFile;                        // opened by F1 in the update windows; empty: none
+  QUrl infoUrl;          // the update information file
+  QByteArray publicKey;  // raw Ed25519 public key of the manifests; empty: no update is offered
+  QString productName;   // the product a manifest must name
+  QString ownVersion;    // this program's version, "a.b.c.d"; empty: never an update
+  QString formSkin;      // style sheet of the update windows
+  QString helpFile;      // opened by F1 in the update windows; empty: none
   std::function<void()> requestTerminate;  // asked after the installer has started
 };
 
 // The built-in options: "https://" + the update host + the information path,
-// the public key of the build, the dialog skin, and a terminate request that
+// the public key and the product name of the build, the dialog skin, and a terminate request that
 // ends the program through its normal shutdown once the event loop regains
 // control.
 TUpdateOptions DefaultUpdateOptions(const QString& ownVersion);

@@ -1,11 +1,14 @@
 // The product update against a canned HTTP server on the loopback address:
 // the version test, when nothing is shown, what is new, the installer
-// download with its abort question, and which installers are started.
+// download with its abort question, which offers are taken and which
+// installers are started.
 #include <sodium.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,9 +28,10 @@
 #include "update/DownloadForm.h"
 #include "update/InstallerFile.h"
 #include "update/NewVersionForm.h"
-#include "update/testsupport/UpdateTestServer.h"
+#include "update/UpdateManifest.h"
 #include "update/UpdateVersion.h"
 #include "update/WebUpdateCheck.h"
+#include "update/testsupport/UpdateTestServer.h"
 
 namespace quillon {
 
@@ -36,6 +40,7 @@ namespace {
 using testing::TUpdateTestServer;
 
 const QString kOwnVersion = QStringLiteral("1.4.0.0");
+const QString kProduct = QStringLiteral("Quillon PDF Repair");
 const QString kInfoPath = QStringLiteral("/update/quillon/quillon.inf");
 const QString kWhatsNewPath = QStringLiteral("/whatsnew.txt");
 const QString kInstallerPath = QStringLiteral("/setup.sh");
@@ -84,11 +89,30 @@ class TWindowWatcher final : public QObject {
   }
 };
 
+// The manifest and its signature, both in base64, as the information file carries them.
+struct TOffer {
+  QByteArray manifest;
+  QByteArray signature;
+};
+
 QByteArray InfoFile(const QString& version, const QString& whatsNewUrl = {}, const QString& installerUrl = {},
-                    const QByteArray& signature = {}) {
+                    const TOffer& offer = {}) {
   return "[update]\nnewversion=" + version.toUtf8() + "\nfile=" + installerUrl.toUtf8() +
-         "\nsignature=" + signature + "\n[whatsnew]\nfile=" + whatsNewUrl.toUtf8() + "\n";
+         "\nmanifest=" + offer.manifest + "\nsignature=" + offer.signature +
+         "\n[whatsnew]\nfile=" + whatsNewUrl.toUtf8() + "\n";
 }
+
+// What a manifest says.
+struct TManifest {
+  QString product = kProduct;
+  QString version;
+  QString file = QStringLiteral("setup.sh");
+  QByteArray content;  // whose SHA-256 it gives
+  QByteArray Text() const {
+    return "product=" + product.toUtf8() + "\nversion=" + version.toUtf8() + "\nfile=" + file.toUtf8() +
+           "\nsha256=" + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + "\n";
+  }
+};
 
 struct TKeyPair {
   QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, '\0'};
@@ -104,6 +128,9 @@ struct TKeyPair {
                          static_cast<unsigned long long>(content.size()),
                          reinterpret_cast<const unsigned char*>(secretKey.constData()));
     return signature.toBase64();
+  }
+  TOffer Offer(const TManifest& manifest) const {
+    return {manifest.Text().toBase64(), Sign(manifest.Text())};
   }
 };
 
@@ -294,10 +321,13 @@ class UpdateTest : public QObject {
     QFETCH(QString, shown);
     m_server->Serve(kWhatsNewPath, {200, body, -1});
     const QString url = whatsNewUrl.isEmpty() ? QString() : m_server->Url(whatsNewUrl);
-    m_server->Serve(kInfoPath,
-                    {200, InfoFile(QStringLiteral("1.5"), url, m_server->Url(kInstallerPath)), -1});
+    const TKeyPair keys;
+    m_server->Serve(kInfoPath, {200,
+                                InfoFile(QStringLiteral("1.5"), url, m_server->Url(kInstallerPath),
+                                         keys.Offer({.version = QStringLiteral("1.5"), .content = "x"})),
+                                -1});
     m_watcher->upgrade = false;
-    RunCheck(Options());
+    RunCheck(Options(keys.publicKey));
     QCOMPARE(m_watcher->whatsNew, shown);
     QCOMPARE(m_watcher->shown,
              (QStringList{QStringLiteral("CheckUpdateForm"), QStringLiteral("NewVersionForm")}));
@@ -307,9 +337,14 @@ class UpdateTest : public QObject {
   }
 
   void versionWithMarkupIsShownAsText() {
-    m_server->Serve(kInfoPath, {200, InfoFile(QStringLiteral("1,5,0,0 <i>beta</i>")), -1});
+    const TKeyPair keys;
+    m_server->Serve(kInfoPath,
+                    {200,
+                     InfoFile(QStringLiteral("1,5,0,0 <i>beta</i>"), {}, m_server->Url(kInstallerPath),
+                              keys.Offer({.version = QStringLiteral("1.5"), .content = "x"})),
+                     -1});
     m_watcher->upgrade = false;
-    RunCheck(Options());
+    RunCheck(Options(keys.publicKey));
     QVERIFY2(m_watcher->versionPrompt.contains(QStringLiteral("(1.5.0.0 &lt;i&gt;beta&lt;/i&gt;)")),
              qPrintable(m_watcher->versionPrompt));
   }
@@ -324,7 +359,9 @@ class UpdateTest : public QObject {
   void abortQuestion() {
     QFETCH(bool, confirm);
     const TKeyPair keys;
-    ServeInstaller(kInstallerScript, keys.Sign(kInstallerScript), kInstallerScript.size() / 2);
+    ServeInstaller(kInstallerScript,
+                   keys.Offer({.version = QStringLiteral("2.0"), .content = kInstallerScript}),
+                   kInstallerScript.size() / 2);
     m_answerer->answers[str::SAbortDownloadPrompt] = confirm ? TMsgButton::Yes : TMsgButton::No;
     m_answerer->answers[str::SDownloadSuccessfully] = TMsgButton::No;
     connect(m_server.get(), &TUpdateTestServer::Held, this, [this] {
@@ -334,13 +371,13 @@ class UpdateTest : public QObject {
       m_server->Release();
     });
     RunCheck(Options(keys.publicKey));
-    const QString installer = QDir(m_temp->path()).filePath(QStringLiteral("File0.sh"));
     if (confirm) {
       QCOMPARE(m_answerer->asked, (QStringList{str::SAbortDownloadPrompt, str::SDownloadFailed}));
-      QVERIFY(!QFile::exists(installer));
+      QCOMPARE(LeftInTemp(), QStringList());
     } else {
       QCOMPARE(m_answerer->asked, (QStringList{str::SAbortDownloadPrompt, str::SDownloadSuccessfully}));
-      QCOMPARE(ReadFile(installer), kInstallerScript);  // kept for a later install
+      QCOMPARE(LeftInTemp(), QStringList{QStringLiteral("File0.sh")});  // kept for a later install
+      QCOMPARE(ReadFile(Installer()), kInstallerScript);
     }
     QVERIFY(!InstallerRan());
     QCOMPARE(m_terminateRequests, 0);
@@ -348,65 +385,89 @@ class UpdateTest : public QObject {
 
   void installer_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("signing");
+    QTest::addColumn<QString>("flaw");
     QTest::addColumn<QString>("outcome");
     const QString started = QStringLiteral("started");
+    const QString noOffer = QStringLiteral("no offer");
     const QString failed = QStringLiteral("download failed");
-    QTest::newRow("correctly signed") << kInstallerScript << "good" << started;
-    QTest::newRow("unsigned") << kInstallerScript << "none" << failed;
-    QTest::newRow("signed with another key") << kInstallerScript << "other key" << failed;
-    QTest::newRow("signature of other content") << kInstallerScript << "other content" << failed;
-    QTest::newRow("malformed signature") << kInstallerScript << "malformed" << failed;
-    QTest::newRow("build without a key") << kInstallerScript << "no build key" << failed;
+    QTest::newRow("correctly signed") << kInstallerScript << "" << started;
+    QTest::newRow("unsigned") << kInstallerScript << "unsigned" << noOffer;
+    QTest::newRow("signed with another key") << kInstallerScript << "other key" << noOffer;
+    QTest::newRow("signature of another manifest") << kInstallerScript << "other manifest" << noOffer;
+    QTest::newRow("malformed signature") << kInstallerScript << "malformed" << noOffer;
+    QTest::newRow("build without a key") << kInstallerScript << "no build key" << noOffer;
+    QTest::newRow("an older signed installer offered as newer") << kInstallerScript << "older" << noOffer;
+    QTest::newRow("manifest of another version than offered")
+        << kInstallerScript << "other version" << noOffer;
+    QTest::newRow("manifest of another product") << kInstallerScript << "other product" << noOffer;
+    QTest::newRow("manifest of another file") << kInstallerScript << "other file" << noOffer;
+    QTest::newRow("download unlike the manifest") << kInstallerScript << "other content" << failed;
     QTest::newRow("changed while the user answers")
         << kInstallerScript << "changed" << QStringLiteral("changed");
     QTest::newRow("signed but not a program")
-        << QByteArray("\x01\x02 not a program") << "good" << QStringLiteral("cannot launch");
+        << QByteArray("\x01\x02 not a program") << "" << QStringLiteral("cannot launch");
   }
 
-  // Only an installer signed with the build's key is started; then the program asks to end.
+  // Only the installer that a manifest signed with the build's key names
+  // for this product's next version is started; then the program asks to end.
   void installer() {
     QFETCH(QByteArray, content);
-    QFETCH(QString, signing);
+    QFETCH(QString, flaw);
     QFETCH(QString, outcome);
+    const QString noOffer = QStringLiteral("no offer");
     const TKeyPair keys;
-    const TKeyPair otherKeys;
-    QByteArray signature;
-    if (signing == QLatin1String("good") || signing == QLatin1String("no build key") ||
-        signing == QLatin1String("changed"))
-      signature = keys.Sign(content);
-    if (signing == QLatin1String("other key")) signature = otherKeys.Sign(content);
-    if (signing == QLatin1String("other content")) signature = keys.Sign(content + "\n");
-    if (signing == QLatin1String("malformed")) signature = "not*base64";
-    ServeInstaller(content, signature);
+    TManifest manifest{.version = QStringLiteral("2.0.0.0"), .content = content};
+    if (flaw == QLatin1String("older")) manifest.version = QStringLiteral("1.3.0.0");
+    if (flaw == QLatin1String("other version")) manifest.version = QStringLiteral("2.1");
+    if (flaw == QLatin1String("other product")) manifest.product = QStringLiteral("Another Product");
+    if (flaw == QLatin1String("other file")) manifest.file = QStringLiteral("other.sh");
+    if (flaw == QLatin1String("other content")) manifest.content = content + "\n";
+    TOffer offer = keys.Offer(manifest);
+    if (flaw == QLatin1String("unsigned")) offer.signature.clear();
+    if (flaw == QLatin1String("other key")) offer = TKeyPair().Offer(manifest);
+    if (flaw == QLatin1String("other manifest")) offer.signature = keys.Sign(manifest.Text() + "\n");
+    if (flaw == QLatin1String("malformed")) offer.signature = "not*base64";
+    ServeInstaller(content, offer);
     m_answerer->answers[str::SDownloadSuccessfully] = TMsgButton::Yes;
-    const QString installer = QDir(m_temp->path()).filePath(QStringLiteral("File0.sh"));
-    if (signing == QLatin1String("changed")) {
-      m_answerer->whileAsked = [installer](const QString& text) {
-        QFile file(installer);
-        if (text == str::SDownloadSuccessfully && file.open(QIODevice::Append)) file.write("echo changed\n");
-      };
+    bool privateWhileWaiting = false;
+    m_answerer->whileAsked = [&](const QString& text) {
+      if (text != str::SDownloadSuccessfully) return;
+      privateWhileWaiting = QFileInfo(QFileInfo(Installer()).path()).permissions() ==
+                            (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+      QFile file(Installer());
+      if (flaw == QLatin1String("changed") && file.open(QIODevice::Append)) file.write("echo changed\n");
+    };
+    RunCheck(Options(flaw == QLatin1String("no build key") ? QByteArray() : keys.publicKey));
+    if (outcome == noOffer) {
+      QCOMPARE(m_watcher->shown, QStringList{QStringLiteral("CheckUpdateForm")});
+      QCOMPARE(m_server->requests, QStringList{kInfoPath});
+      QVERIFY(m_answerer->asked.isEmpty());
+      QCOMPARE(LeftInTemp(), QStringList());
+      return;
     }
-    RunCheck(Options(signing == QLatin1String("no build key") ? QByteArray() : keys.publicKey));
     QCOMPARE(m_watcher->shown,
              (QStringList{QStringLiteral("CheckUpdateForm"), QStringLiteral("NewVersionForm"),
                           QStringLiteral("DownloadForm")}));
     if (outcome == QLatin1String("started")) {
       QCOMPARE(m_answerer->asked, QStringList{str::SDownloadSuccessfully});
+      QVERIFY(privateWhileWaiting);
       QTRY_VERIFY(InstallerRan());  // in its own folder
-      QVERIFY(QFileInfo(installer).permissions().testFlag(QFileDevice::ExeOwner));
+      QCOMPARE(QFileInfo(Installer()).permissions() &
+                   ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
       QCOMPARE(m_terminateRequests, 1);
     } else if (outcome == QLatin1String("changed")) {
       QCOMPARE(m_answerer->asked, (QStringList{str::SDownloadSuccessfully, str::SDownloadFailed}));
-      QVERIFY(!QFile::exists(installer));
+      QCOMPARE(LeftInTemp(), QStringList());
       QCOMPARE(m_terminateRequests, 0);
     } else if (outcome == QLatin1String("cannot launch")) {
       QCOMPARE(m_answerer->asked, (QStringList{str::SDownloadSuccessfully, str::SLaunchEXEError}));
-      QVERIFY(QFile::exists(installer));
+      QCOMPARE(LeftInTemp(), QStringList{QStringLiteral("File0.sh")});
       QCOMPARE(m_terminateRequests, 0);
     } else {
       QCOMPARE(m_answerer->asked, QStringList{str::SDownloadFailed});
-      QVERIFY(!QFile::exists(installer));  // the download is deleted
+      QCOMPARE(LeftInTemp(), QStringList());  // the download is deleted
       QTest::qWait(100);
       QVERIFY(!InstallerRan());
       QCOMPARE(m_terminateRequests, 0);
@@ -415,18 +476,44 @@ class UpdateTest : public QObject {
 
   void installerFailures_data() {
     QTest::addColumn<QString>("installerUrl");
-    QTest::newRow("no installer URL") << QString();
-    QTest::newRow("server error") << QStringLiteral("/missing.sh");
+    QTest::newRow("server error") << QStringLiteral("/setup.sh?missing");
     QTest::newRow("plain http elsewhere") << QStringLiteral("http://www.quillon.example/setup.sh");
   }
 
   void installerFailures() {
     QFETCH(QString, installerUrl);
     const QString url = installerUrl.startsWith(u'/') ? m_server->Url(installerUrl) : installerUrl;
-    m_server->Serve(kInfoPath, {200, InfoFile(QStringLiteral("2.0"), {}, url), -1});
-    RunCheck(Options(TKeyPair().publicKey));
+    const TKeyPair keys;
+    m_server->Serve(kInfoPath, {200,
+                                InfoFile(QStringLiteral("2.0"), {}, url,
+                                         keys.Offer({.version = QStringLiteral("2.0"), .content = "x"})),
+                                -1});
+    RunCheck(Options(keys.publicKey));
     QCOMPARE(m_answerer->asked, QStringList{str::SDownloadFailed});
-    QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(LeftInTemp(), QStringList());
+  }
+
+  // A signed manifest still has to be well formed to count.
+  void manifestForm_data() {
+    QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<bool>("valid");
+    const QByteArray hash(64, 'a');
+    QTest::newRow("complete") << "product=P\nversion=2.0\nfile=s.sh\nsha256=" + hash + "\n" << true;
+    QTest::newRow("other order, upper-case digest")
+        << "sha256=" + hash.toUpper() + "\nfile=s.sh\nversion=2.0\nproduct=P" << true;
+    QTest::newRow("a key missing") << "product=P\nversion=2.0\nsha256=" + hash << false;
+    QTest::newRow("a key twice") << "product=P\nproduct=Q\nversion=2.0\nfile=s.sh\nsha256=" + hash << false;
+    QTest::newRow("a line without =") << "product=P\nversion=2.0\nfile=s.sh\nsha256=" + hash + "\nx" << false;
+    QTest::newRow("short digest") << "product=P\nversion=2.0\nfile=s.sh\nsha256=" + hash.left(62) << false;
+    QTest::newRow("digest not hexadecimal")
+        << "product=P\nversion=2.0\nfile=s.sh\nsha256=" + hash.left(63) + "g" << false;
+  }
+
+  void manifestForm() {
+    QFETCH(QByteArray, manifest);
+    QFETCH(bool, valid);
+    const TKeyPair keys;
+    QCOMPARE(VerifyManifest(manifest.toBase64(), keys.Sign(manifest), keys.publicKey).has_value(), valid);
   }
 
   void nextFreeInstallerName() {
@@ -455,6 +542,7 @@ class UpdateTest : public QObject {
     TUpdateOptions options;
     options.infoUrl = QUrl(m_server->Url(kInfoPath));
     options.publicKey = publicKey;
+    options.productName = kProduct;
     options.ownVersion = kOwnVersion;
     options.requestTerminate = [this] { ++m_terminateRequests; };
     return options;
@@ -467,10 +555,10 @@ class UpdateTest : public QObject {
     TWebUpdateCheck(options).Run(&owner);
   }
 
-  void ServeInstaller(const QByteArray& content, const QByteArray& signature, qsizetype holdAfter = -1) {
+  void ServeInstaller(const QByteArray& content, const TOffer& offer, qsizetype holdAfter = -1) {
     m_server->Serve(kInstallerPath, {200, content, holdAfter});
     m_server->Serve(kInfoPath,
-                    {200, InfoFile(QStringLiteral("2.0"), {}, m_server->Url(kInstallerPath), signature), -1});
+                    {200, InfoFile(QStringLiteral("2.0"), {}, m_server->Url(kInstallerPath), offer), -1});
   }
 
   QString ClosedPortUrl() {
@@ -481,7 +569,33 @@ class UpdateTest : public QObject {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kInfoPath);
   }
 
-  bool InstallerRan() const { return QFile::exists(QDir(m_temp->path()).filePath(kMarkerName)); }
+  // The downloaded installer in its private folder; empty when there is none.
+  QString Installer() const {
+    QDirIterator it(m_temp->path(), {QStringLiteral("File0.sh")}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+  }
+
+  // The installer leaves the marker in its working directory.
+  bool InstallerRan() const {
+    QDirIterator it(m_temp->path(), {kMarkerName}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext();
+  }
+
+  // The names of the files left in the temporary folder and its folders, and
+  // "NAME/" for each folder left empty.
+  QStringList LeftInTemp() const {
+    QStringList left;
+    QDirIterator it(m_temp->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QFileInfo entry(it.next());
+      if (entry.isDir() && QDir(entry.filePath()).isEmpty())
+        left.append(entry.fileName() + u'/');
+      else if (!entry.isDir())
+        left.append(entry.fileName());
+    }
+    return left;
+  }
 
   static void WriteFile(const QString& path, const QByteArray& content) {
     QFile file(path);

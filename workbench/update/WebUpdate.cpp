@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include "framework/UlvoMsgService.h"
 #include "localization/IniFile.h"
@@ -10,7 +12,6 @@
 #include "update/DownloadForm.h"
 #include "update/DownloadThread.h"
 #include "update/InstallerFile.h"
-#include "update/InstallerSignature.h"
 #include "update/NewVersionForm.h"
 #include "update/TextLines.h"
 #include "update/UpdateVersion.h"
@@ -58,7 +59,14 @@ bool TWebUpdate::CheckUpdate() {
   const QString newVersion = info.ReadString(kUpdateSection, QStringLiteral("newversion"), {});
   if (newVersion.isEmpty()) return true;
   if (!IsNewerVersion(ParseVersion(newVersion), ParseVersion(FOptions.ownVersion))) return true;
-  if (ShowNewVersionForm(info, newVersion)) Install(info);
+  const std::optional<TUpdateManifest> manifest =
+      VerifyManifest(info.ReadString(kUpdateSection, QStringLiteral("manifest"), {}),
+                     info.ReadString(kUpdateSection, QStringLiteral("signature"), {}), FOptions.publicKey);
+  const QUrl installerUrl(info.ReadString(kUpdateSection, QStringLiteral("file"), {}));
+  if (!manifest ||
+      !ManifestOffers(*manifest, FOptions.productName, FOptions.ownVersion, newVersion, installerUrl))
+    return true;
+  if (ShowNewVersionForm(info, newVersion)) Install(info, *manifest);
   return true;
 }
 
@@ -73,34 +81,35 @@ bool TWebUpdate::ShowNewVersionForm(const TIniFile& info, const QString& newVers
   return form.exec() == QDialog::Accepted;
 }
 
-bool TWebUpdate::Install(const TIniFile& info) {
+bool TWebUpdate::Install(const TIniFile& info, const TUpdateManifest& manifest) {
   const QString url = info.ReadString(kUpdateSection, QStringLiteral("file"), {});
-  const QString signature = info.ReadString(kUpdateSection, QStringLiteral("signature"), {});
-  const QString target = NextInstallerPath(UserTempFolder(), url);
-  if (url.isEmpty()) {
+  // Nobody but the user can reach into this folder (mode 0700), so the file
+  // checked is the file started. It goes with the object unless the
+  // installer stays for later.
+  QTemporaryDir folder(QDir(UserTempFolder()).filePath(QStringLiteral("quillon-update-XXXXXX")));
+  if (!folder.isValid()) {
     ShowDownloadFailed(FOwner);
     return false;
   }
+  const QString target = NextInstallerPath(folder.path(), url);
   TDownloadForm form(FOwner, FOptions.formSkin, FOptions.helpFile, QUrl(url), target);
   form.exec();
-  if (!form.IsSuccess()) {
+  // Only the installer the manifest names is ever started. The check is
+  // repeated right before the start, as the file waits while the user answers.
+  if (!form.IsSuccess() || !FileHasSha256(target, manifest.sha256)) {
     ShowDownloadFailed(FOwner);
     return false;
   }
-  // An installer is only ever started as the build's key signed it. The
-  // check is repeated right before the start, as the file waits in the
-  // temporary folder while the user answers; a file that fails is removed.
-  const auto rejected = [&] {
-    if (VerifyFileSignature(target, signature, FOptions.publicKey)) return false;
-    QFile::remove(target);
-    ShowDownloadFailed(FOwner);
-    return true;
-  };
-  if (rejected()) return false;
   if (ShowMessage(FOwner, TMsgType::Information, str::SDownloadSuccessfully,
-                  TMsgButton::Yes | TMsgButton::No) != TMsgButton::Yes)
+                  TMsgButton::Yes | TMsgButton::No) != TMsgButton::Yes) {
+    folder.setAutoRemove(false);
     return false;
-  if (rejected()) return false;
+  }
+  if (!FileHasSha256(target, manifest.sha256)) {
+    ShowDownloadFailed(FOwner);
+    return false;
+  }
+  folder.setAutoRemove(false);
   if (!LaunchInstaller(target)) {
     ShowMessage(FOwner, TMsgType::Error, str::SLaunchEXEError, TMsgButton::OK);
     return false;

@@ -14,8 +14,6 @@ namespace {
 constexpr qsizetype kCacheBudgetBytes = 64 * 1024 * 1024;
 }  // namespace
 
-qsizetype TThumbnailModel::CacheBudget() { return kCacheBudgetBytes; }
-
 TThumbnailModel::TThumbnailModel(const QString& path, TPageDamageMap damage, int width, QObject* parent)
     : QAbstractListModel(parent), m_damage(std::move(damage)), m_width(width), m_renderer(path) {
   m_cache.setMaxCost(kCacheBudgetBytes);
@@ -61,8 +59,9 @@ void TThumbnailModel::RequestPainted() {
   std::sort(pages.begin(), pages.end());
   pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
   // The next screenful after the last page in sight, drawn while the user looks.
+  const int last = pages.last();
   const int ahead = static_cast<int>(pages.size());
-  for (int row = pages.last() + 1; row < rowCount() && row <= pages.last() + ahead; ++row) {
+  for (int row = last + 1; row < rowCount() && row <= last + ahead; ++row) {
     if (!m_cache.contains(row) && !m_failed.contains(row)) pages << row;
   }
   m_renderer.Request(pages, m_width);

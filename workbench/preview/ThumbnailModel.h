@@ -41,8 +41,9 @@ class TThumbnailModel : public QAbstractListModel {
   bool IsCached(int row) const { return m_cache.contains(row); }
   // Pages asked for and not drawn yet.
   int PendingCount() const { return m_renderer.PendingCount(); }
-  // The memory budget of the kept thumbnails.
-  static qsizetype CacheBudget();
+  // The memory for kept thumbnails; a smaller budget drops the ones used longest ago at once.
+  qsizetype CacheBudget() const { return m_cache.maxCost(); }
+  void SetCacheBudget(qsizetype bytes) { m_cache.setMaxCost(bytes); }
 
  signals:
   // The document opened (or could not be opened); rows are there now.

@@ -32,7 +32,8 @@ inline QByteArray MakeSamplePdf(int pages, const QList<int>& lostContent = {}) {
   object(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
   for (int page = 1; page <= pages; ++page) {
     const int number = 2 + 2 * page;
-    const QByteArray contents = lostContent.contains(page) ? "9999 0 R" : QByteArray::number(number + 1) + " 0 R";
+    const QByteArray contents =
+        lostContent.contains(page) ? "9999 0 R" : QByteArray::number(number + 1) + " 0 R";
     object(number, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + contents +
                        " /Resources << /Font << /F1 3 0 R >> >> >>");
     QByteArray content = "0.92 0.95 1 rg 0 680 612 112 re f 0.1 0.2 0.45 rg BT /F1 40 Tf 56 720 Td (Page " +
@@ -41,11 +42,31 @@ inline QByteArray MakeSamplePdf(int pages, const QList<int>& lostContent = {}) {
       const int width = 500 - ((line * 37 + page * 11) % 5) * 40;
       content += " 56 " + QByteArray::number(630 - line * 24) + " " + QByteArray::number(width) + " 10 re f";
     }
-    object(number + 1, "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
-                           "\nendstream");
+    object(number + 1,
+           "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
   }
   pdf += "trailer << /Root 1 0 R /Size " + QByteArray::number(4 + 2 * pages) + " >>\n%%EOF\n";
   return pdf;
+}
+
+// A document whose pages take a while to draw: every page shows the same
+// content stream of `squares` small squares.
+inline QByteArray MakeBusyPdf(int pages, int squares) {
+  QByteArray pdf = "%PDF-1.4\n";
+  QByteArray kids;
+  for (int page = 1; page <= pages; ++page) kids += QByteArray::number(3 + page) + " 0 R ";
+  QByteArray content = "0.35 g";
+  for (int i = 0; i < squares; ++i)
+    content += " " + QByteArray::number(i * 7 % 600) + " " + QByteArray::number(i * 13 % 780) + " 3 3 re f";
+  pdf += "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n";
+  pdf += "2 0 obj << /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >> endobj\n";
+  pdf += "3 0 obj << /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+         "\nendstream endobj\n";
+  for (int page = 1; page <= pages; ++page) {
+    pdf += QByteArray::number(3 + page) +
+           " 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 3 0 R >> endobj\n";
+  }
+  return pdf + "trailer << /Root 1 0 R /Size " + QByteArray::number(4 + pages) + " >>\n%%EOF\n";
 }
 
 }  // namespace quillon

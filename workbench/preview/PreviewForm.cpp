@@ -12,7 +12,7 @@
 namespace quillon {
 
 namespace {
-// Room for five thumbnails in a row and two rows and a half.
+// Room for five thumbnails in a row and two rows.
 constexpr int kFirstWidth = 920;
 constexpr int kFirstHeight = 680;
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 constexpr int kClientWidth = 652;
 constexpr int kLabelWidth = 560;
 constexpr int kCloseLeft = 488;
-// With a preview: room for five thumbnails in a row and two rows.
+// With a preview: room for four thumbnails in a row and one row and a half.
 constexpr int kPreviewClientWidth = 920;
 constexpr int kPreviewLabelWidth = 828;
 constexpr int kPreviewLeft = 24;

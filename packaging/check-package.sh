@@ -5,7 +5,8 @@
 # maintainer would: lintian reports no error and no warning; each package
 # holds its own files and no others; the shipped binaries are stripped and
 # their symbols are in the -dbgsym packages; quillon depends on neither
-# Qt, ICU nor libsodium, quillon-workbench on quillon of the same version;
+# Qt, ICU, libsodium nor Poppler, quillon-workbench on quillon of the same
+# version and on Poppler's Qt binding, which draws its preview;
 # no package runs maintainer scripts; and each package installs with dpkg
 # into a root that holds only what it declares it needs, where its program
 # starts.
@@ -124,8 +125,8 @@ check_symbols "$gui" "$gui_dbg"
 # --- dependencies and maintainer scripts ---------------------------------------
 cli_depends=$(dpkg-deb -f "$cli" Depends)
 gui_depends=$(dpkg-deb -f "$gui" Depends)
-if echo "$cli_depends" | grep -i -E 'qt|icu|sodium'; then
-  fail "quillon must not depend on Qt, ICU or libsodium: $cli_depends"
+if echo "$cli_depends" | grep -i -E 'qt|icu|sodium|poppler'; then
+  fail "quillon must not depend on Qt, ICU, libsodium or Poppler: $cli_depends"
 fi
 for lib in libc6 libstdc++6 zlib1g; do
   echo "$cli_depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//' | grep -q -x -F "$lib" ||
@@ -136,6 +137,7 @@ echo "$cli_depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//' | grep -q -x -
   fail "quillon's Depends lacks Nettle: $cli_depends"
 echo "$gui_depends" | grep -q -F "quillon (= $version)" || fail "quillon-workbench must depend on quillon (= $version): $gui_depends"
 echo "$gui_depends" | grep -q libqt6widgets6 || fail "quillon-workbench's Depends lacks Qt: $gui_depends"
+echo "$gui_depends" | grep -q libpoppler-qt6 || fail "quillon-workbench's Depends lacks Poppler: $gui_depends"
 for deb in "$cli" "$gui" "$cli_dbg" "$gui_dbg"; do
   scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -e '' -e control -e md5sums || true)
   [ -z "$scripts" ] || fail "$(basename "$deb") carries maintainer files: $scripts"

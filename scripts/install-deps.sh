@@ -18,7 +18,9 @@ engine_pkgs=(g++ cmake ninja-build pkg-config re2c bison zlib1g-dev libicu-dev n
 # language's follow button, and the window tests measure every language's captions.
 # The package check builds the Debian packages (dpkg-dev, file, binutils),
 # judges them with lintian and installs them into a root of its own.
-workbench_pkgs=(qt6-base-dev qt6-translations-l10n libsodium-dev xvfb xauth appstream
+# Poppler's Qt binding draws the preview of a repaired document; only the
+# workbench links it.
+workbench_pkgs=(qt6-base-dev qt6-translations-l10n libsodium-dev libpoppler-qt6-dev xvfb xauth appstream
                 fonts-noto-core fonts-wqy-microhei
                 dpkg-dev file binutils lintian)
 

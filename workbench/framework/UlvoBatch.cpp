@@ -159,9 +159,9 @@ void TUlvoMainForm::btnRepairFilesClick() {
   }
   // Every row that was neither repaired nor failed counts as skipped: the
   // skipped and aborted ones, and those a stop left unrepaired.
-  const QString total =
-      FormatText(str::SNumberOfFilesRepaired,
-                 {counts.repaired, counts.failed, counts.rows - counts.repaired - counts.failed});
+  const QString total = FormatText(str::SNumberOfFilesRepaired,
+                                   {counts.repaired, counts.partial, counts.failed,
+                                    counts.rows - counts.repaired - counts.partial - counts.failed});
   AppendLog(total);
   if (!FQuitRequested) ShowMessage(this, TMsgType::Information, total, TMsgButton::OK);
 }
@@ -218,6 +218,7 @@ void TUlvoMainForm::RepairBatchRow(QTreeWidgetItem* row, TBatchCounts& counts) {
   const QString target = row->text(kBatchTargetColumn);
   BeginRepair(source, target);
   const bool succeeded = DoRepair(source, target) != 0;
+  const bool partial = succeeded && RepairWasPartial();
   FinishRepairLog();
   const bool stopped = IsStopRequested();
   bool useMessageBox = true;
@@ -227,14 +228,17 @@ void TUlvoMainForm::RepairBatchRow(QTreeWidgetItem* row, TBatchCounts& counts) {
   AppendLog(LogSeparator());
   AppendLog(QString());
   EndRepair();
-  if (succeeded) {
+  if (partial) {
+    ++counts.partial;
+  } else if (succeeded) {
     ++counts.repaired;
   } else if (!stopped) {
     ++counts.failed;
   }
-  row->setText(kBatchStatusColumn, succeeded ? str::SStatusSuccess
-                                   : stopped ? str::SStatusAborted
-                                             : str::SStatusFailed);
+  row->setText(kBatchStatusColumn, partial     ? str::SStatusPartial
+                                   : succeeded ? str::SStatusRepaired
+                                   : stopped   ? str::SStatusAborted
+                                               : str::SStatusFailed);
 }
 
 void TUlvoMainForm::RestoreAfterBatch() {

@@ -19,9 +19,9 @@
 // framework text and its layout), LoadSettings/SaveSettings (controls <->
 // FSetting; the product creates FSetting before calling the framework's
 // LoadSettings and frees it after the framework's SaveSettings),
-// GetRepairOptionsStruct, and the empty notifications BeforeShow, AfterShow,
-// MainTabChanged, SubTabChanged, BatchRepairStarting, BatchRepairFinished,
-// LanguageChanged.
+// GetRepairOptionsStruct, RepairWasPartial (false), and the empty
+// notifications BeforeShow, AfterShow, MainTabChanged, SubTabChanged,
+// BatchRepairStarting, BatchRepairFinished, LanguageChanged.
 //
 // Order of calls
 // --------------
@@ -37,7 +37,8 @@
 // One repair: the checks and questions (IsTargetExtValid, TargetFileExists,
 // HasTargetFreeSpace, IsTempDirReady, HasTempFreeSpace), BeginRepair,
 // GetRepairOptionsStruct (inside DoRepair), DoRepair, HandleEngineMessage
-// for every engine message, FinishRepairLog, GetRepairResultText (->
+// for every engine message, RepairWasPartial (a batch row, after a
+// success), FinishRepairLog, GetRepairResultText (->
 // GetRepairSuccessText), CreateResultDialog or a message box, EndRepair.
 // A batch runs the same steps for every row between BatchRepairStarting
 // and BatchRepairFinished.
@@ -358,6 +359,9 @@ class TUlvoMainForm : public QWidget {
   virtual void BatchRepairFinished() {}
   virtual void BeforeShow() {}
   virtual void LanguageChanged() {}
+  // Asked right after a DoRepair that succeeded: whether the document came
+  // back only in part, which a batch row shows and counts as such.
+  virtual bool RepairWasPartial() { return false; }
   virtual void GetRepairOptionsStruct(RepairOptionsStruct&) {}
 
   bool event(QEvent* event) override;
@@ -408,6 +412,7 @@ class TUlvoMainForm : public QWidget {
   struct TBatchCounts {
     int rows = 0;
     int repaired = 0;
+    int partial = 0;
     int failed = 0;
   };
   // The rows of one batch run, counted.

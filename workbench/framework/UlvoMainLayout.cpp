@@ -570,8 +570,8 @@ void TUlvoMainForm::FitFileListColumns() {
   QStyleOptionViewItem option;
   option.initFrom(FileList);
   option.features |= QStyleOptionViewItem::HasDisplay;
-  for (const QString* status : {&str::SStatusNotRepaired, &str::SStatusFailed, &str::SStatusSuccess,
-                                &str::SStatusAborted, &str::SStatusSkipped}) {
+  for (const QString* status : {&str::SStatusNotRepaired, &str::SStatusFailed, &str::SStatusRepaired,
+                                &str::SStatusPartial, &str::SStatusAborted, &str::SStatusSkipped}) {
     option.text = *status;
     statusWidth = std::max(
         statusWidth,

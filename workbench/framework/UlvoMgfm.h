@@ -28,8 +28,9 @@ class TUlvoMsgForm : public QDialog {
   void SetMessage(const QString& message);
   // Client width, label width and the close button's left edge.
   void SetFrame(int clientWidth, int labelWidth, int closeLeft);
-  // Stacks the button 16 pixels under the message and fits the height to both.
-  void FitToMessage();
+  // Stacks the button 16 pixels under the message and fits the height to
+  // both; a derived dialog that shows more under the message places it too.
+  virtual void FitToMessage();
   void showEvent(QShowEvent* event) override;
 
  private:

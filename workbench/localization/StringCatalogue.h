@@ -90,12 +90,13 @@
   X(Framework, BatchRepair, SAddFileToList, "Please add files to the list first!")                           \
   X(Framework, BatchRepair, SFileExistInList, "File already exists in the list!")                            \
   X(Framework, BatchRepair, SNumberOfFilesRepaired,                                                          \
-    "%d file(s) repaired successfully, %d failed, %d skipped.")                                              \
+    "%d file(s) repaired completely, %d in part, %d failed, %d skipped.")                                    \
   X(Framework, BatchRepair, SStatusNotRepaired, "Not Repaired")                                              \
   X(Framework, BatchRepair, SStatusFailed, "Failed")                                                         \
-  X(Framework, BatchRepair, SStatusSuccess, "Successful")                                                    \
   X(Framework, BatchRepair, SStatusAborted, "Aborted")                                                       \
   X(Framework, BatchRepair, SStatusSkipped, "Skipped")                                                       \
+  X(Framework, BatchRepair, SStatusRepaired, "Repaired")                                                     \
+  X(Framework, BatchRepair, SStatusPartial, "Partial")                                                       \
   X(Framework, TempDirectory, SSelectTempDirectory, "Select directory for temporary files:")                 \
   X(Framework, TempDirectory, SCreateTempDirPrompt,                                                          \
     "Temporary directory '%s' does not exist! Create it now?")                                               \
@@ -124,6 +125,32 @@
   X(Framework, RepairLog, SIncludeSysInfoHint, "Include system information in the log file")                 \
   X(Framework, RepairLog, SLogFileFilter, "Log files (*.log)|*.log")                                         \
   X(Product, FullMsgForm, SRepairSuccess, "File '%s' has been repaired successfully!")                       \
+  X(Product, FullMsgForm, SRepairIncomplete, "File '%s' has been repaired, but not completely!")             \
+  X(Product, RepairReport, SReportPages, "Pages recovered: %d of %d")                                        \
+  X(Product, RepairReport, SReportRegions, "Damaged regions skipped: %d")                                    \
+  X(Product, RepairReport, SReportReferences, "References lost: %d")                                         \
+  X(Product, RepairReport, SReportFonts, "Fonts substituted: %d")                                            \
+  X(Product, RepairReport, SReportEntries, "Page entries removed: %d")                                       \
+  X(Product, RepairReport, SVerdictIntact, "The document was intact.")                                       \
+  X(Product, RepairReport, SVerdictRepaired, "Damage was found and repaired.")                               \
+  X(Product, RepairReport, SVerdictPartial,                                                                  \
+    "The repair is partial: pages, their content or their fonts are missing.")                               \
+  X(Product, RepairReport, SReasonNoObjects, "Failed: no PDF object could be read from the file.")           \
+  X(Product, RepairReport, SReasonNoPage, "Failed: no page of the document could be found.")                 \
+  X(Product, RepairReport, SReasonNotDecrypted, "The document is encrypted and could not be decrypted.")     \
+  X(Product, RepairReport, SReasonCancelled, "Failed: the repair was cancelled.")                            \
+  X(Product, RepairReport, SReasonError, "Failed: the repair was ended by an error.")                        \
+  X(Product, PreviewForm, SPreviewCaption, "Pre&view")                                                       \
+  X(Product, PreviewForm, SPreviewTitle, "Preview of the repaired document")                                 \
+  X(Product, PreviewForm, SPreviewPage, "Page %d")                                                           \
+  X(Product, PreviewForm, SPreviewContentLost, "Content lost")                                               \
+  X(Product, PreviewForm, SPreviewFontsLost, "Fonts lost")                                                   \
+  X(Product, PreviewForm, SPreviewCannotRender, "This page could not be drawn.")                             \
+  X(Product, PreviewForm, SPreviewCannotOpen, "The document '%s' could not be opened for the preview.")      \
+  X(Product, PreviewForm, SOpenCaption, "&Open")                                                             \
+  X(Product, PreviewForm, SZoomInCaption, "Zoom &In")                                                        \
+  X(Product, PreviewForm, SZoomOutCaption, "Zoom O&ut")                                                      \
+  X(Product, PreviewForm, SPageViewTitle, "Page %d of %d")                                                   \
   X(Framework, CommonButtons, SCloseCaption, "&Close")                                                       \
   X(Framework, CommonButtons, SYesCaption, "&Yes")                                                           \
   X(Framework, CommonButtons, SNoCaption, "&No")                                                             \

@@ -37,7 +37,10 @@
 #include "localization/LangStrings.h"
 #include "localization/LayoutDirection.h"
 #include "localization/TextFormat.h"
+#include "preview/PageViewForm.h"
+#include "preview/PreviewForm.h"
 #include "product/MainFrm.h"
+#include "product/MsgFrm.h"
 #include "product/PasswordForm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
@@ -192,8 +195,8 @@ class WindowLanguagesTest : public QObject {
         for (const QString& fault : StrayControls(m_form.get()))
           faults << at + QStringLiteral("page %1.%2: ").arg(tab).arg(subTab) + fault;
       }
-      const QStringList statuses{str::SStatusNotRepaired, str::SStatusFailed, str::SStatusSuccess,
-                                 str::SStatusAborted, str::SStatusSkipped};
+      const QStringList statuses{str::SStatusNotRepaired, str::SStatusFailed,  str::SStatusRepaired,
+                                 str::SStatusPartial,     str::SStatusAborted, str::SStatusSkipped};
       for (int row = 0; row < statuses.size(); ++row)
         m_form->FileList->topLevelItem(row)->setText(kBatchStatusColumn, statuses[row]);
       m_form->MainTabChange(2);
@@ -201,6 +204,14 @@ class WindowLanguagesTest : public QObject {
         faults << at + QStringLiteral("batch list: ") + fault;
     }
     return faults;
+  }
+
+  // The result dialog with the preview of a document (one that cannot be opened: the controls are what
+  // counts here).
+  static std::unique_ptr<TMsgForm> ResultWithPreview(QWidget* owner) {
+    return std::make_unique<TMsgForm>(
+        owner, QStringLiteral("File '<B>a.pdf</B>' repaired"), QString(), QString(),
+        TPreviewSource{QStringLiteral("/missing/a.pdf"), str::SVerdictIntact, {}});
   }
 
   // The search window, with its advanced panel closed and open.
@@ -224,7 +235,7 @@ class WindowLanguagesTest : public QObject {
     m_form->show();
     m_search = m_form->findChild<TSearchForm*>();
     QVERIFY(m_search);
-    for (int row = 0; row < 5; ++row) m_form->AddFileToList(QStringLiteral("/docs/report-%1.pdf").arg(row));
+    for (int row = 0; row < 6; ++row) m_form->AddFileToList(QStringLiteral("/docs/report-%1.pdf").arg(row));
   }
   void cleanupTestCase() { m_form.reset(); }
 
@@ -258,7 +269,11 @@ class WindowLanguagesTest : public QObject {
                 m_form->btnFacebookImage->width() ==
                     QImage(QStringLiteral(":/langres/BUTTON_IMAGE_%1.png").arg(code)).width(),
             QStringLiteral("follow button not in this language"));
-      const QStringList stray = PageFaults() + SearchFaults();
+      const std::unique_ptr<TMsgForm> result = ResultWithPreview(m_form.get());
+      result->show();
+      QStringList stray = PageFaults() + SearchFaults();
+      for (const QString& fault : StrayControls(result.get()))
+        stray << QStringLiteral("result dialog: ") + fault;
       check(stray.isEmpty(), stray.join(QStringLiteral("; ")));
     }
     m_form->resize(m_form->minimumSize());
@@ -381,6 +396,19 @@ class WindowLanguagesTest : public QObject {
     result->show();
     repeated << RepeatedAccessKeys(result.get(), QStringLiteral("result dialog"));
     result.reset();
+    // The preview's windows: in the result dialog, its own window, and one page large.
+    const std::unique_ptr<TMsgForm> withPreview = ResultWithPreview(m_form.get());
+    withPreview->show();
+    repeated << RepeatedAccessKeys(withPreview.get(), QStringLiteral("result dialog with preview"));
+    const TPreviewSource document{QStringLiteral("/missing/a.pdf"), QString(), {}};
+    TPreviewForm preview(m_form.get(), document);
+    preview.show();
+    repeated << RepeatedAccessKeys(&preview, QStringLiteral("preview"));
+    preview.hide();
+    TPageViewForm page(m_form.get(), document.path, 0, 1, {true, true});
+    page.show();
+    repeated << RepeatedAccessKeys(&page, QStringLiteral("page view"));
+    page.hide();
     TNewVersionForm newVersion(m_form.get(), {}, {}, QStringLiteral("2.0"));
     newVersion.show();
     repeated << RepeatedAccessKeys(&newVersion, QStringLiteral("new version"));

@@ -80,6 +80,21 @@ void Dispatch(TMainForm& form, int code, const std::u16string& text) {
   form.DispatchEngineMessage(code, text.c_str(), handled);
 }
 
+// Documents of the verdicts the report tells apart.
+QByteArray JunkBetweenObjects() {
+  QByteArray pdf = kSmallPdf;
+  return pdf.insert(pdf.indexOf("2 0 obj"), "#!~ not a PDF token at all ~!#\n");
+}
+// The tree promises four pages; the file ends after the second.
+QByteArray CutAfterTwoPages() {
+  const QByteArray pdf = MakeSamplePdf(4);
+  return pdf.left(pdf.indexOf("8 0 obj"));
+}
+// Objects, but none of them a page.
+constexpr char kNoPagePdf[] =
+    "%PDF-1.4\n1 0 obj << /Title (Notes) >> endobj\n2 0 obj [1 2 3] endobj\ntrailer << /Info 1 0 R "
+    ">>\n%%EOF\n";
+
 QString Sep() { return QString(56, u'-'); }
 
 QByteArray ReadAll(const QString& path) {
@@ -111,6 +126,16 @@ QStringList OpeningLines(const QString& source, const QString& target) {
           QStringLiteral("File to be repaired: '%1'; File size: %2 bytes")
               .arg(source, QLocale(QLocale::English).toString(QFileInfo(source).size())),
           QStringLiteral("Output fixed file as: '%1'").arg(target), Sep()};
+}
+
+// The summary of the report of an intact document of that many pages.
+QStringList IntactSummary(int pages) {
+  return {QStringLiteral("Pages recovered: %1 of %1").arg(pages),
+          QStringLiteral("Damaged regions skipped: 0"),
+          QStringLiteral("References lost: 0"),
+          QStringLiteral("Fonts substituted: 0"),
+          QStringLiteral("Page entries removed: 0"),
+          QStringLiteral("The document was intact.")};
 }
 
 bool IsClosingBlock(const QStringList& lines, const QString& consumedPrefix, const QString& completes) {
@@ -377,7 +402,9 @@ class MainFormTest : public QObject {
     auto form = Start();
     form->BeginRepair(source, target);
     QCOMPARE(form->DoRepair(source, target), 1);
-    QCOMPARE(form->LogLines().size(), 5 + 3);  // the opening lines, then one line per engine stage
+    // The opening lines, one line per engine stage, then the summary of the engine's report.
+    QCOMPARE(form->LogLines().size(), 5 + 3 + 6);
+    QVERIFY(form->Report());
     QCOMPARE(form->Gauge->value(), 100);
     QVERIFY(!form->Reports().isEmpty());
     QVERIFY(!form->Reports().contains(target));
@@ -410,6 +437,7 @@ class MainFormTest : public QObject {
     QCOMPARE(m_answerer->asked[0].type, TMsgType::Warning);
     QCOMPARE(m_answerer->asked[0].buttons, TMsgButton::Yes | TMsgButton::No);
     QVERIFY(!form->txtRepairLog->toPlainText().contains(QStringLiteral("Output the fixed file.")));
+    QVERIFY(form->LogLines().contains(QStringLiteral("Failed: the repair was cancelled.")));
     QCOMPARE(form->LogLines().last(), aborted);
     QVERIFY(m_shell->opened.isEmpty());  // "open when finished" is on, but nothing was finished
     QVERIFY(m_results.isEmpty());
@@ -540,14 +568,18 @@ class MainFormTest : public QObject {
       form->btnRepairClick();
 
       const QStringList log = form->LogLines();
-      QCOMPARE(log.size(), 5 + 3 + 5 + 1);
+      QCOMPARE(log.size(), 5 + 3 + 6 + 5 + 3);
       QCOMPARE(log.mid(0, 5), OpeningLines(source, target));
       QCOMPARE(log.mid(5, 3), (QStringList{QStringLiteral("Read and analyze the source file..."),
                                            QStringLiteral("Repair the source file."),
                                            QStringLiteral("Output the fixed file.")}));
-      QVERIFY(IsClosingBlock(log.mid(8, 5), QStringLiteral("Consumed time:"),
+      QCOMPARE(log.mid(8, 6), IntactSummary(1));
+      QVERIFY(IsClosingBlock(log.mid(14, 5), QStringLiteral("Consumed time:"),
                              QStringLiteral("Repair process completes.")));
-      QCOMPARE(log.last(), QStringLiteral("File '%1' has been repaired successfully!").arg(source));
+      QCOMPARE(log.mid(19),
+               (QStringList{QStringLiteral("File '%1' has been repaired successfully!").arg(source),
+                            QStringLiteral("The document was intact."),
+                            QStringLiteral("Pages recovered: 1 of 1")}));
       QCOMPARE(m_results.size(), 1);  // the result dialog, no message box
       QVERIFY(m_answerer->asked.isEmpty());
       QCOMPARE(m_shell->opened, open ? QList<QUrl>{QUrl::fromLocalFile(target)} : QList<QUrl>{});
@@ -623,8 +655,8 @@ class MainFormTest : public QObject {
     for (const QString& source : sources) QVERIFY(form->AddFileToList(source));
     form->btnRepairFilesClick();
 
-    QCOMPARE(BatchStatuses(*form), (QStringList{"Successful", "Failed", "Failed", "Successful"}));
-    const QString total = QStringLiteral("2 file(s) repaired successfully, 2 failed, 0 skipped.");
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Repaired", "Failed", "Failed", "Repaired"}));
+    const QString total = QStringLiteral("2 file(s) repaired completely, 0 in part, 2 failed, 0 skipped.");
     // The missing file stops nothing: its error is in the log, the total is the only box.
     QCOMPARE(m_answerer->Texts(), QStringList{total});
     QVERIFY(m_results.isEmpty());
@@ -649,17 +681,131 @@ class MainFormTest : public QObject {
     QVERIFY(form->btnAddFiles->isEnabled());
   }
 
+  // The engine's report decides what the user is told and whether a document is placed: the summary
+  // in the log (and in the saved log), the result dialog for a document, a box for a failure.
+  void reportDecidesTheResult_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("pages");    // the summary's first line
+    QTest::addColumn<QString>("verdict");  // its last
+    QTest::addColumn<QString>("result");   // the result dialog's first line, or the box
+    QTest::addColumn<bool>("placed");
+    const QString success = QStringLiteral("File '%1' has been repaired successfully!");
+    const QString incomplete = QStringLiteral("File '%1' has been repaired, but not completely!");
+    const QString fail = QStringLiteral("Fail to repair file '%1'!");
+    const QString partial =
+        QStringLiteral("The repair is partial: pages, their content or their fonts are missing.");
+    QTest::newRow("intact") << QByteArray(kSmallPdf) << "Pages recovered: 1 of 1"
+                            << "The document was intact." << success << true;
+    QTest::newRow("junk between objects") << JunkBetweenObjects() << "Pages recovered: 1 of 1"
+                                          << "Damage was found and repaired." << success << true;
+    QTest::newRow("a page's content lost")
+        << MakeSamplePdf(3, {2}) << "Pages recovered: 3 of 3" << partial << incomplete << true;
+    QTest::newRow("cut after two of four pages")
+        << CutAfterTwoPages() << "Pages recovered: 2 of 4" << partial << incomplete << true;
+    QTest::newRow("nothing of a PDF")
+        << QByteArray(kDamagedPdf) << "Pages recovered: 0 of 0"
+        << "Failed: no PDF object could be read from the file." << fail << false;
+    QTest::newRow("no page") << QByteArray(kNoPagePdf) << "Pages recovered: 0 of 0"
+                             << "Failed: no page of the document could be found." << fail << false;
+  }
+  void reportDecidesTheResult() {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, pages);
+    QFETCH(QString, verdict);
+    QFETCH(QString, result);
+    QFETCH(bool, placed);
+    const QString source = WriteFile(QStringLiteral("doc.pdf"), document);
+    const QString target = m_tmp->filePath(QStringLiteral("doc_fixed.pdf"));
+    auto form = RepairForm(source, target);
+    form->chkOpenFixed->setChecked(false);
+    form->btnRepairClick();
+
+    const QStringList log = form->LogLines();
+    const qsizetype summary = log.indexOf(pages);
+    QVERIFY2(summary > 0, qPrintable(log.join(u'\n')));
+    QCOMPARE(log.value(summary + 5), verdict);
+    QCOMPARE(log.value(summary + 6), Sep());  // the closing lines follow
+    if (placed) {
+      QCOMPARE(m_results.size(), 1);
+      QTextDocument shown;
+      shown.setHtml(m_results[0]);
+      QCOMPARE(shown.toPlainText().split(u'\n'), (QStringList{result.arg(source), verdict, pages}));
+      QVERIFY(m_answerer->asked.isEmpty());
+    } else {
+      QVERIFY(m_results.isEmpty());
+      QCOMPARE(m_answerer->Texts(), QStringList{result.arg(source)});
+    }
+    QCOMPARE(QFileInfo::exists(target), placed);
+    const QString saved = m_tmp->filePath(QStringLiteral("repair.log"));
+    QVERIFY(form->SaveLog(saved, false));
+    QVERIFY(ReadAll(saved).contains((pages + QStringLiteral("\r\n")).toUtf8()));
+  }
+
+  // A batch row shows what its report says: repaired, in part, or failed when no page came back.
+  void batchStatusesFollowTheReport() {
+    auto form = Start();
+    for (const auto& [name, bytes] : {std::pair{"whole.pdf", QByteArray(kSmallPdf)},
+                                      {"lost.pdf", MakeSamplePdf(3, {2})},
+                                      {"empty.pdf", QByteArray(kNoPagePdf)}})
+      QVERIFY(form->AddFileToList(WriteFile(QString::fromLatin1(name), bytes)));
+    form->btnRepairFilesClick();
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Repaired", "Partial", "Failed"}));
+    const QString total = QStringLiteral("1 file(s) repaired completely, 1 in part, 1 failed, 0 skipped.");
+    QCOMPARE(m_answerer->Texts(), QStringList{total});
+    QCOMPARE(form->LogLines().last(), total);
+    QVERIFY(QFileInfo::exists(m_tmp->filePath(QStringLiteral("lost_fixed.pdf"))));
+    QVERIFY(!QFileInfo::exists(m_tmp->filePath(QStringLiteral("empty_fixed.pdf"))));
+  }
+
+  // The report's text as the engine sends it: every count of the summary, the reasons, and a text this
+  // program cannot read, which adds nothing.
+  void reportSummaryLines_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("not decrypted")
+        << QByteArray(
+               R"({"version":1,"verdict":"partial","failure":"none","pages":{"written":2,"promised":5},)"
+               R"("skipped":{"count":3,"items":[]},"unresolvedReferences":{"count":4,"items":[]},)"
+               R"("corrections":{"fontsSubstituted":1,"pageEntries":2},)"
+               R"("decryption":{"encrypted":true,"decrypted":false}})")
+        << QStringList{"Pages recovered: 2 of 5",
+                       "Damaged regions skipped: 3",
+                       "References lost: 4",
+                       "Fonts substituted: 1",
+                       "Page entries removed: 2",
+                       "The repair is partial: pages, their content or their fonts are missing.",
+                       "The document is encrypted and could not be decrypted."};
+    const QStringList none{"Pages recovered: 0 of 0", "Damaged regions skipped: 0", "References lost: 0",
+                           "Fonts substituted: 0", "Page entries removed: 0"};
+    QTest::newRow("cancelled") << QByteArray(R"({"version":1,"verdict":"failed","failure":"stopped"})")
+                               << none + QStringList{"Failed: the repair was cancelled."};
+    QTest::newRow("an error") << QByteArray(R"({"version":1,"verdict":"failed","failure":"error"})")
+                              << none + QStringList{"Failed: the repair was ended by an error."};
+    QTest::newRow("a later version") << QByteArray(R"({"version":2,"verdict":"intact"})") << QStringList{};
+    QTest::newRow("an unknown verdict") << QByteArray(R"({"version":1,"verdict":"fine"})") << QStringList{};
+    QTest::newRow("no JSON") << QByteArray("{\"version\":1,") << QStringList{};
+  }
+  void reportSummaryLines() {
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, lines);
+    auto form = Start();
+    bool handled = false;
+    QCOMPARE(form->DispatchEngineMessage(CB_REPORT, json.constData(), handled), false);
+    QVERIFY(handled);
+    QCOMPARE(form->LogLines(), lines);
+    QCOMPARE(form->Report().has_value(), !lines.isEmpty());
+  }
+
   // Every row's output exists already, so every row asks Warning 1.
   void batchRemembersAnswersToAll_data() {
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("statuses");
     QTest::newRow("No to All") << QStringList{"NoToAll"} << QStringList{"Skipped", "Skipped", "Skipped"};
-    QTest::newRow("Yes to All") << QStringList{"YesToAll"}
-                                << QStringList{"Successful", "Successful", "Successful"};
+    QTest::newRow("Yes to All") << QStringList{"YesToAll"} << QStringList{"Repaired", "Repaired", "Repaired"};
     QTest::newRow("No, then Yes to All")
-        << QStringList{"No", "YesToAll"} << QStringList{"Skipped", "Successful", "Successful"};
+        << QStringList{"No", "YesToAll"} << QStringList{"Skipped", "Repaired", "Repaired"};
     QTest::newRow("Cancel ends the run")
-        << QStringList{"Yes", "Cancel"} << QStringList{"Successful", "Aborted", "Not Repaired"};
+        << QStringList{"Yes", "Cancel"} << QStringList{"Repaired", "Aborted", "Not Repaired"};
   }
   void batchRemembersAnswersToAll() {
     QFETCH(QStringList, answers);
@@ -683,9 +829,9 @@ class MainFormTest : public QObject {
     QCOMPARE(log.filter(QStringLiteral("Abort repairing file 'b.pdf'.")).size(),
              statuses.count(QStringLiteral("Aborted")));
     QCOMPARE(ReadAll(m_tmp->filePath(QStringLiteral("c_fixed.pdf"))).startsWith("%PDF-"),
-             statuses.last() == QStringLiteral("Successful"));
-    const auto successful = statuses.count(QStringLiteral("Successful"));
-    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired successfully, 0 failed, %2 skipped.")
+             statuses.last() == QStringLiteral("Repaired"));
+    const auto successful = statuses.count(QStringLiteral("Repaired"));
+    QCOMPARE(log.last(), QStringLiteral("%1 file(s) repaired completely, 0 in part, 0 failed, %2 skipped.")
                              .arg(successful)
                              .arg(statuses.size() - successful));
   }
@@ -984,9 +1130,9 @@ class MainFormTest : public QObject {
     QCOMPARE(m_results.size(), 1);
     QTextDocument shown;
     shown.setHtml(m_results[0]);
-    QCOMPARE(shown.toPlainText(), success);
+    QCOMPARE(shown.toPlainText().split(u'\n').first(), success);
     QVERIFY(!m_results[0].contains(QStringLiteral("<a href=x>")));  // no link to click
-    QCOMPARE(form->LogLines().last(), success);
+    QCOMPARE(form->LogLines().mid(form->LogLines().size() - 3, 1), QStringList{success});
     QVERIFY(form->LogLines().contains(
         QStringLiteral("Output fixed file as: '%1'").arg(form->txtDstFile->text())));
 

@@ -19,12 +19,15 @@
 #include "framework/UlvoSkin.h"
 #include "localization/AppLang.h"
 #include "localization/LangStrings.h"
+#include "localization/LayoutDirection.h"
 #include "localization/TextFormat.h"
 #include "placement/Placement.h"
 #include "product/Morvik.h"
 #include "product/MsgFrm.h"
+#include "product/PreviewButtons.h"
 #include "product/ProductArt.h"
 #include "product/ProductResources.h"
+#include "product/ReportText.h"
 #include "product/Setting.h"
 #include "product/SpecLoadStr.h"
 #include "search/SearchForm.h"
@@ -54,6 +57,7 @@ TMainForm::TMainForm(QWidget* parent)
   imgLogo->setIcon(MakerLogo(imgLogo->size()));
   imgLogo->setIconSize(imgLogo->size());
   setWindowIcon(ProductIcon(64));
+  FPreviewButtons = new TPreviewButtons(this, btnSaveLog, btnBatchSaveLog, FileList);
 }
 
 TMainForm::~TMainForm() { FormDestroy(); }
@@ -76,6 +80,12 @@ void TMainForm::HandleEngineMessage(int code, const void* payload, bool& handled
     case CB_ERROR:
       FLastEngineError = EngineText(payload);
       AppendErrorLines(FLastEngineError);
+      break;
+    case CB_REPORT:
+      FReport = TRepairReport::Parse(QByteArray(static_cast<const char*>(payload)));
+      if (FReport) {
+        for (const QString& line : ReportSummaryLines(*FReport)) AppendLog(line);
+      }
       break;
     case CB_ALERT:
       // A batch goes on without waiting for the user: the alert goes to the
@@ -111,12 +121,21 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
   RepairOptionsStruct options{};
   GetRepairOptionsStruct(options);
   const int result = RunEngineRepair(source, target, options, txtTempDir->text(), this);
-  if (result == 0) return 0;
+  // A document without a page is no repair: nothing is placed.
+  if (result == 0 || (FReport && FReport->NoDocument())) {
+    FPreviewButtons->Forget(target);
+    return 0;
+  }
   error = FEngineFile.isEmpty() ? std::string("the engine reported no file")
                                 : place->Commit(QFile::encodeName(FEngineFile).toStdString());
-  if (error.empty()) return result;
-  ReportPlacementError(target, error);
-  return 0;
+  if (!error.empty()) {
+    ReportPlacementError(target, error);
+    FPreviewButtons->Forget(target);
+    return 0;
+  }
+  FPlacedFile = target;
+  FPreviewButtons->Remember(target, PreviewSource(target, FReport), InBatchRepair());
+  return result;
 }
 
 QString TMainForm::ReportPlacementError(const QString& target, const std::string& error) {
@@ -149,6 +168,8 @@ void TMainForm::ClearEngineReports() {
   FEngineFile.clear();
   FEngineLogged = false;
   FLastEngineError.clear();
+  FReport.reset();
+  FPlacedFile.clear();
 }
 
 bool TMainForm::IsTempDirReady(const QString& tempDir) {
@@ -163,11 +184,27 @@ bool TMainForm::HasTempFreeSpace(const QString& source, const QString& tempDir) 
 }
 
 QString TMainForm::GetRepairSuccessText(const QString& source, const QString&) {
-  return FormatText(str::SRepairSuccess, {source.toHtmlEscaped()});
+  return FReport ? RepairResultHtml(source, *FReport)
+                 : FormatText(str::SRepairSuccess, {source.toHtmlEscaped()});
 }
 
+bool TMainForm::RepairWasPartial() { return FReport && FReport->verdict == TRepairReport::TVerdict::Partial; }
+
 QDialog* TMainForm::CreateResultDialog(const QString& text) {
-  return new TMsgForm(this, text, DialogSkin(), AppLang().GetHelpFileName());
+  std::optional<TPreviewSource> preview;
+  if (!FPlacedFile.isEmpty()) preview = PreviewSource(FPlacedFile, FReport);
+  return new TMsgForm(this, text, DialogSkin(), AppLang().GetHelpFileName(), preview);
+}
+
+void TMainForm::EnableInputControls(bool enable) {
+  TUlvoMainForm::EnableInputControls(enable);
+  FPreviewButtons->SetIdle(enable);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  TUlvoMainForm::resizeEvent(event);
+  const TMirroredLayout layout(this);
+  FPreviewButtons->Layout();
 }
 
 void TMainForm::CreateProductObjects() {
@@ -197,6 +234,8 @@ void TMainForm::ApplyUIStrings() {
   labPDFVersion->setText(str::SOutputPDFVersion);
   labPDFVersion->adjustSize();
   MoveLeft(cmbPDFVersion, RightOf(labPDFVersion) + 10);
+  const TMirroredLayout layout(this);
+  FPreviewButtons->ApplyTexts();
 }
 
 void TMainForm::LoadSettings() {

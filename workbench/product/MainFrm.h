@@ -7,15 +7,18 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/UlvoMain.h"
+#include "product/RepairReport.h"
 
 class QComboBox;
 class QLabel;
 
 namespace quillon {
 
+class TPreviewButtons;
 class TSearchForm;
 
 class TMainForm : public TUlvoMainForm {
@@ -29,6 +32,10 @@ class TMainForm : public TUlvoMainForm {
   // The engine's own output file of the running repair: the one it reported
   // after reaching its reading stage; empty when there is none.
   const QString& EngineFile() const { return FEngineFile; }
+  // The engine's report of the running repair, once it came.
+  const std::optional<TRepairReport>& Report() const { return FReport; }
+  // The Preview buttons of the Repair and Batch Repair pages.
+  TPreviewButtons& PreviewButtons() const { return *FPreviewButtons; }
 
   QLabel* labPDFVersion;
   QComboBox* cmbPDFVersion;
@@ -47,6 +54,9 @@ class TMainForm : public TUlvoMainForm {
   bool IsTempDirReady(const QString& tempDir) override;
   bool HasTempFreeSpace(const QString& source, const QString& tempDir) override;
   QString GetRepairSuccessText(const QString& source, const QString& target) override;
+  bool RepairWasPartial() override;
+  void EnableInputControls(bool enable) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool CanOpenFixedFile() override { return true; }
   void CreateProductObjects() override;
   void DestroyProductObjects() override;
@@ -69,6 +79,10 @@ class TMainForm : public TUlvoMainForm {
   QString FEngineFile;
   bool FEngineLogged = false;
   QString FLastEngineError;
+  std::optional<TRepairReport> FReport;
+  // The file the running repair placed, for the result dialog's preview.
+  QString FPlacedFile;
+  TPreviewButtons* FPreviewButtons;
   // Lives as long as the window, so its criteria and results survive between openings.
   std::unique_ptr<TSearchForm> FSearchForm;
 };

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "framework/DragEdit.h"
@@ -17,10 +19,13 @@
 #include "localization/LangStrings.h"
 #include "localization/ProgramName.h"
 #include "localization/TextFormat.h"
+#include "preview/PreviewForm.h"
 #include "product/MainFrm.h"
 #include "product/PasswordForm.h"
 #include "product/ProductResources.h"
 #include "search/SearchForm.h"
+#include "testsupport/SampleDocuments.h"
+#include "tools/WaitForPages.h"
 #include "update/NewVersionForm.h"
 #include "update/UpdateOptions.h"
 
@@ -63,6 +68,12 @@ int main(int argc, char* argv[]) {
   if (!search) return 1;
   search->SetSkins(form.styleSheet(), quillon::DialogSkin());
   search->btnAdvOptionsClick();  // open, so that its captions show too
+  QTemporaryDir samples;
+  const QString sample = samples.filePath(QStringLiteral("sample.pdf"));
+  {
+    QFile file(sample);
+    if (!file.open(QIODevice::WriteOnly) || file.write(quillon::MakeSamplePdf(4)) < 0) return 1;
+  }
   const quillon::TLangInfoArray& table = quillon::LangInfoArray();
   for (int arg = 2; arg < argc; ++arg) {
     const QString code = QString::fromLocal8Bit(argv[arg]);
@@ -93,6 +104,14 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     password.grab().save(prefix + QStringLiteral("password-dialog.png"));
     password.hide();
+    // The preview, with a page marked for its lost content and fonts.
+    quillon::TPreviewForm preview(&form, {sample,
+                                          quillon::str::SVerdictPartial + u' ' +
+                                              quillon::FormatText(quillon::str::SReportPages, {4, 4}),
+                                          {{2, {true, true}}}});
+    preview.show();
+    quillon::WaitForPages(*preview.palPreview);
+    preview.grab().save(prefix + QStringLiteral("preview.png"));
     // Shown but never run: its work starts from an event that is not processed here.
     quillon::TNewVersionForm newVersion(nullptr, quillon::DefaultUpdateOptions({}).formSkin, {},
                                         QStringLiteral("1,5,0,0"));

@@ -1,9 +1,11 @@
-// Renders every main panel, the window made larger, the result dialog, the
-// password dialog and the log's save dialog to PNG files, for the
-// documentation: screenshots DIR. The Repair and Batch Repair panels show real
-// runs of the engine on documents written here. The window opens at its least
-// size, so the screen must have room for it (a desktop, or the offscreen
-// platform with workbench/testsupport/desktop-screen.json).
+// Renders every main panel, the window made larger, the result dialog with
+// its preview, the preview window, a page shown large, the password dialog
+// and the log's save dialog to PNG files, for the documentation: screenshots
+// DIR. The Repair and Batch Repair panels show real runs of the engine on
+// documents written here; the pages are drawn by Poppler before they are
+// taken. The window opens at its least size, so the screen must have room for
+// it (a desktop, or the offscreen platform with
+// workbench/testsupport/desktop-screen.json).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -22,9 +24,14 @@
 #include "framework/DragEdit.h"
 #include "framework/LogDlg.h"
 #include "framework/UlvoMsgService.h"
+#include "preview/PageViewForm.h"
+#include "preview/PreviewForm.h"
 #include "product/MainFrm.h"
+#include "product/MsgFrm.h"
 #include "product/PasswordForm.h"
+#include "product/PreviewButtons.h"
 #include "testsupport/SampleDocuments.h"
+#include "tools/WaitForPages.h"
 
 namespace {
 
@@ -37,7 +44,7 @@ class TSilentAnswerer : public quillon::TUlvoMessageService {
   }
 };
 
-QString WriteFile(const QString& path, const char* bytes) {
+QString WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
   return path;
@@ -64,13 +71,17 @@ int main(int argc, char* argv[]) {
     form.grab().save(dir + u'/' + name);
   };
 
-  // A real single repair; its result dialog is caught while it shows.
+  // A real single repair of a document whose third page lost its content;
+  // its result dialog is caught while it shows, once its pages are drawn.
   form.chkOpenFixed->setChecked(false);
-  form.txtSrcFileDropFile(WriteFile(docs + QStringLiteral("/annual-report-2025.pdf"), quillon::kSmallPdf));
+  form.txtSrcFileDropFile(
+      WriteFile(docs + QStringLiteral("/annual-report-2025.pdf"), quillon::MakeSamplePdf(7, {3})));
   QTimer catcher;
   QObject::connect(&catcher, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<quillon::TMsgForm*>(QApplication::activeModalWidget());
     if (!dialog) return;
+    catcher.stop();
+    if (dialog->palPreview) quillon::WaitForPages(*dialog->palPreview);
     dialog->grab().save(dir + QStringLiteral("/result-dialog.png"));
     dialog->reject();
   });
@@ -79,6 +90,21 @@ int main(int argc, char* argv[]) {
   catcher.stop();
   shoot(1, QStringLiteral("repair.png"));
 
+  // The same document in the preview window, and its first page large.
+  {
+    quillon::TPreviewForm preview(&form,
+                                  {form.txtDstFile->text(),
+                                   QStringLiteral("The repair is partial: pages, their content or their "
+                                                  "fonts are missing. Pages recovered: 7 of 7"),
+                                   {{3, {true, false}}}});
+    preview.show();
+    quillon::WaitForPages(*preview.palPreview);
+    preview.grab().save(dir + QStringLiteral("/preview.png"));
+    quillon::TPageViewForm page(&form, form.txtDstFile->text(), 0, 7, {});
+    page.show();
+    quillon::WaitForPage(page);
+    page.grab().save(dir + QStringLiteral("/page-view.png"));
+  }
   // As after a password that did not open the file.
   quillon::TPasswordForm password(&form, QStringLiteral("annual-report-2025.pdf"), true);
   password.show();
@@ -88,12 +114,16 @@ int main(int argc, char* argv[]) {
 
   const QString downloads = work.filePath(QStringLiteral("Downloads"));
   QDir().mkpath(downloads);
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/invoice-0113.pdf"), quillon::kSmallPdf));
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/scan-contract.pdf"), quillon::kDamagedPdf));
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/slides-q3.pdf"), quillon::kSmallPdf));
+  // Every status a run gives: repaired, partial, failed.
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/invoice-0113.pdf"), quillon::MakeSamplePdf(2)));
+  form.AddFileToList(
+      WriteFile(downloads + QStringLiteral("/scan-contract.pdf"), quillon::MakeSamplePdf(5, {2, 4})));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/notes.pdf"), quillon::kDamagedPdf));
+  form.AddFileToList(WriteFile(downloads + QStringLiteral("/slides-q3.pdf"), quillon::MakeSamplePdf(12)));
   form.AddFileToList(downloads + QStringLiteral("/moved-away.pdf"));
   form.MainTabChange(2);
   form.btnRepairFilesClick();
+  form.FileList->topLevelItem(1)->setSelected(true);
   shoot(2, QStringLiteral("batch-repair.png"));
   // Larger, the pages grow: the list and its columns take the room.
   const QSize least = form.size();

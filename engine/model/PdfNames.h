@@ -38,6 +38,8 @@ inline constexpr std::string_view kDecodeParms = "/DecodeParms";
 inline constexpr std::string_view kPredictor = "/Predictor";
 inline constexpr std::string_view kName = "/Name";
 inline constexpr std::string_view kColumns = "/Columns";
+inline constexpr std::string_view kColors = "/Colors";
+inline constexpr std::string_view kBitsPerComponent = "/BitsPerComponent";
 inline constexpr std::string_view kW = "/W";
 inline constexpr std::string_view kIndex = "/Index";
 

@@ -146,6 +146,33 @@ std::optional<uint64_t> Whole(const CPDFObject* pValue) {
                                                         : std::nullopt;
 }
 
+// The decode parameters of a stream with one filter: the dictionary, null
+// when there are none, or nothing when they are of a form this reader does
+// not follow (a reference, an array of other than one dictionary).
+std::optional<const CPDFDict*> DecodeParms(const CPDFDict& dict) {
+  const CPDFObject* pParms = dict.GetObjectFor(names::kDecodeParms);
+  if (pParms != nullptr && pParms->AsArray() != nullptr) {
+    if (pParms->AsArray()->m_elements.GetCount() != 1) return std::nullopt;
+    pParms = pParms->AsArray()->m_elements.GetAt(0);
+  }
+  if (pParms == nullptr || pParms->m_nType == PDF_NULL) return static_cast<const CPDFDict*>(nullptr);
+  if (pParms->AsDict() == nullptr) return std::nullopt;
+  return pParms->AsDict();
+}
+
+// Whether a dictionary's entry is absent or the given integer.
+bool HasDefault(const CPDFDict& dict, std::string_view key, uint64_t nValue) {
+  const CPDFObject* pValue = dict.GetObjectFor(key);
+  return pValue == nullptr || Whole(pValue) == nValue;
+}
+
+// Whether the last nRest bytes of the data are one line break.
+bool IsLineBreakOnly(const std::vector<uint8_t>& data, size_t nRest) {
+  const uint8_t* pEnd = data.data() + data.size();
+  if (nRest == 1) return pEnd[-1] == '\n' || pEnd[-1] == '\r';
+  return nRest == 2 && pEnd[-2] == '\r' && pEnd[-1] == '\n';
+}
+
 uint64_t Field(const uint8_t* p, uint64_t nWidth) {
   uint64_t nValue = 0;
   for (uint64_t i = 0; i < nWidth; ++i) nValue = (nValue << 8) | p[i];
@@ -201,6 +228,10 @@ std::optional<std::vector<CXRefHintEntry>> ReadXRefStream(const CPDFStream& stre
   if (nRow == 0) return std::nullopt;
 
   std::vector<std::pair<uint64_t, uint64_t>> ranges;  // first, count
+  // An /Index that is not a direct array (a reference, say) could number the
+  // entries otherwise than 0 to /Size: such a stream gives no hints.
+  if (dict.GetObjectFor(names::kIndex) != nullptr && dict.GetArrayFor(names::kIndex) == nullptr)
+    return std::nullopt;
   if (const CPDFArray* pIndex = dict.GetArrayFor(names::kIndex)) {
     if (pIndex->m_elements.GetCount() % 2 != 0) return std::nullopt;
     for (size_t i = 0; i < pIndex->m_elements.GetCount(); i += 2) {
@@ -234,9 +265,13 @@ std::optional<std::vector<CXRefHintEntry>> ReadXRefStream(const CPDFStream& stre
                    limits::kMaxInflateFactor * data.size() + limits::kInflateAllowance, &bComplete);
     if (!bComplete) return std::nullopt;
   }
-  if (const CPDFDict* pParms = dict.GetDictFor(names::kDecodeParms)) {
+  if (const std::optional<const CPDFDict*> parms = DecodeParms(dict); !parms) {
+    return std::nullopt;
+  } else if (const CPDFDict* pParms = *parms) {
     const std::optional<uint64_t> nPredictor = Whole(pParms->GetObjectFor(names::kPredictor));
     if (nPredictor && *nPredictor >= 10) {
+      if (!HasDefault(*pParms, names::kColors, 1) || !HasDefault(*pParms, names::kBitsPerComponent, 8))
+        return std::nullopt;
       const std::optional<uint64_t> nColumns = Whole(pParms->GetObjectFor(names::kColumns));
       if (!nColumns || *nColumns != nRow) return std::nullopt;
       std::optional<std::vector<uint8_t>> unpredicted = Unpredict(data, static_cast<size_t>(nRow));
@@ -246,6 +281,15 @@ std::optional<std::vector<CXRefHintEntry>> ReadXRefStream(const CPDFStream& stre
       return std::nullopt;
     }
   }
+
+  // The rows must fill the data: a stream read with the wrong parameters
+  // gives rows of the wrong length, and those would be wrong entries. Stored
+  // data may end with the line break before "endstream".
+  uint64_t nRows = 0;
+  for (const auto& range : ranges) nRows += range.second;
+  if (nRows > data.size() / nRow) return std::nullopt;
+  const size_t nRest = data.size() - static_cast<size_t>(nRows * nRow);
+  if (nRest != 0 && (pFilter != nullptr || !IsLineBreakOnly(data, nRest))) return std::nullopt;
 
   std::vector<CXRefHintEntry> entries;
   size_t nAt = 0;

@@ -66,14 +66,24 @@ std::unique_ptr<CPDFStream> XRefStream(const std::string& dict, const std::strin
   for (int n : {1, 2, 1}) pW->m_elements.Append(std::make_unique<CPDFInteger>(n));
   pDict->SetEntry("/W", std::move(pW));
   pDict->SetNewFor<CPDFInteger>("/Size", 3);
-  if (dict == "flate") pDict->SetNewFor<CPDFBasicObject>("/Filter", PDF_NAME, "/FlateDecode");
-  if (dict == "png") {
-    pDict->SetNewFor<CPDFBasicObject>("/Filter", PDF_NAME, "/FlateDecode");
+  if (dict != "") pDict->SetNewFor<CPDFBasicObject>("/Filter", PDF_NAME, "/FlateDecode");
+  if (dict.starts_with("png")) {
     auto pParms = std::make_unique<CPDFDict>();
     pParms->SetNewFor<CPDFInteger>("/Predictor", 12);
     pParms->SetNewFor<CPDFInteger>("/Columns", 4);
-    pDict->SetEntry("/DecodeParms", std::move(pParms));
+    if (dict == "png colors") pParms->SetNewFor<CPDFInteger>("/Colors", 3);
+    if (dict == "png in an array") {
+      auto pArray = std::make_unique<CPDFArray>();
+      pArray->m_elements.Append(std::move(pParms));
+      pDict->SetEntry("/DecodeParms", std::move(pArray));
+    } else if (dict == "png by reference") {
+      pDict->SetEntry("/DecodeParms", std::make_unique<CPDFIndirectRef>(CNumberPair{9, 0}, nullptr, nullptr));
+    } else {
+      pDict->SetEntry("/DecodeParms", std::move(pParms));
+    }
   }
+  if (dict == "index by reference")
+    pDict->SetEntry("/Index", std::make_unique<CPDFIndirectRef>(CNumberPair{9, 0}, nullptr, nullptr));
   const std::string stored = "\n" + data;
   return std::make_unique<CPDFStream>(std::move(pDict),
                                       std::make_unique<CPDFByteArray>(stored.begin(), stored.end()));
@@ -93,7 +103,27 @@ TEST(XRefHints, CrossReferenceStreamsPlainCompressedAndPredicted) {
     previous = rows.substr(r * 4, 4);
   }
   EXPECT_EQ(Describe(ReadXRefStream(*XRefStream("png", testing::Compress(predicted)))), "0f255 1n0 2s5.3");
-  EXPECT_EQ(Describe(ReadXRefStream(*XRefStream("", rows.substr(0, 10)))), "none") << "rows missing";
+  EXPECT_EQ(Describe(ReadXRefStream(*XRefStream("png in an array", testing::Compress(predicted)))),
+            "0f255 1n0 2s5.3");
+  EXPECT_EQ(Describe(ReadXRefStream(*XRefStream("", rows + "\r\n"))), "0f255 1n0 2s5.3")
+      << "the line break before endstream";
+  // Streams whose rows cannot be told for sure give no entries at all.
+  const struct {
+    const char* name;
+    const char* dict;
+    std::string data;
+  } refused[] = {
+      {"rows missing", "", rows.substr(0, 10)},
+      {"bytes left over", "", rows + "\x00\x00"s},
+      {"predicted rows read as plain ones", "flate", testing::Compress(predicted)},
+      {"parameters by reference", "png by reference", testing::Compress(predicted)},
+      {"colours the rows do not have", "png colors", testing::Compress(predicted)},
+      {"an index by reference", "index by reference", rows},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Describe(ReadXRefStream(*XRefStream(c.dict, c.data))), "none");
+  }
 }
 
 }  // namespace

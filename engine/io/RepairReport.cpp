@@ -98,7 +98,8 @@ CRepairReport::CVerdict CRepairReport::GetVerdict() const {
                            (!nPagesPromised || *nPagesPromised <= static_cast<int64_t>(nPages));
   // Strings and streams left encrypted read as nothing.
   const bool bReadable = !decryption.bEncrypted || decryption.bDecrypted;
-  if (!bPagesWhole || !bReadable) return CVerdict::kPartial;
+  // What stood after the place where reading ended is not known.
+  if (!bPagesWhole || !bReadable || bReadingEnded) return CVerdict::kPartial;
   const bool bUndamaged = unreadableSectors.GetCount() == 0 && skipped.GetCount() == 0 &&
                           unresolvedReferences.GetCount() == 0 && bCatalogFound && bPageTreeFound &&
                           nPagesReattached == 0 && nObjectStreamsDamaged == 0 && nMembersRefused == 0 &&

@@ -97,6 +97,7 @@ class CRepairReport {
   std::string strSource;  // UTF-8
   CFailure failure = CFailure::kNone;
   uint64_t nBytesRead = 0;
+  bool bReadingEnded = false;  // an error ended the reading before the source's end
   CReportList<CReportRange> unreadableSectors;
 
   uint64_t nObjectsFiled = 0;      // every copy

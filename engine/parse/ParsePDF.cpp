@@ -51,6 +51,9 @@ int32_t ReadObjects(CFileEx& source, CPDFFile& file, const CRepairChannel& chann
     // A spent budget ends the whole repair, not only the reading.
     throw;
   } catch (...) {
+    // The repair goes on with the objects read so far.
+    file.m_report.bReadingEnded = true;
+    file.m_report.nBytesRead = source.GetPosition();
     channel.ReportCurrentException();
   }
   file.m_report.nObjectsFiled = static_cast<uint64_t>(file.m_objects.m_nObjects);

@@ -2,7 +2,10 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <vector>
 
 namespace quillon::cli {
 
@@ -39,6 +42,37 @@ constexpr option kLongOptions[] = {
 };
 constexpr const char* kShortOptions = "o:j:qvhV";
 constexpr std::string_view kKnownShell = "bash";
+
+// What getopt_long found wrong with an option, in its own words but without
+// a value given after "=": word is the argument getopt_long took last, code
+// its optopt (the short option, the long option's code, or 0 for a long
+// option that no name or several names begin with).
+std::string OptionError(std::string_view word, int code) {
+  std::string_view name = word.starts_with("--") ? word.substr(2) : std::string_view();
+  const bool withValue = name.find('=') != std::string_view::npos;
+  name = name.substr(0, name.find('='));
+  std::vector<const option*> matches;
+  for (const option& known : kLongOptions) {
+    if (known.name != nullptr && !name.empty() && std::string_view(known.name).starts_with(name))
+      matches.push_back(&known);
+  }
+  const bool longOption =
+      code == 0 ||
+      std::any_of(matches.begin(), matches.end(), [code](const option* known) { return known->val == code; });
+  if (!name.empty() && longOption) {
+    const std::string shown = "'--" + std::string(name) + "'";
+    if (code != 0)
+      return "option " + shown + (withValue ? " doesn't allow an argument" : " requires an argument");
+    if (matches.size() < 2) return "unrecognized option " + shown;
+    std::string text = "option " + shown + " is ambiguous; possibilities:";
+    for (const option* known : matches) text += std::string(" '--") + known->name + "'";
+    return text;
+  }
+  const char* pShort = code > 0 ? std::strchr(kShortOptions, code) : nullptr;
+  const std::string letter(1, static_cast<char>(code));
+  return pShort != nullptr && pShort[1] == ':' ? "option requires an argument -- '" + letter + "'"
+                                               : "invalid option -- '" + letter + "'";
+}
 
 // "--help" or "--version" anywhere before "--" answers the whole line.
 std::optional<Action> FindInformationRequest(const std::vector<std::string>& args) {
@@ -124,10 +158,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   const int argc = static_cast<int>(words.size());
 
   optind = 0;  // glibc: start over, as for a new program
-  opterr = 1;
+  opterr = 0;  // the messages are ours: getopt's would show a mistyped option's value, a password say
   for (int code; (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
-    if (code == '?') {
+    if (code == '?' || code == ':') {
       parsed.usageError = true;
+      if (parsed.error.empty()) parsed.error = OptionError(argv[static_cast<size_t>(optind - 1)], optopt);
     } else if (code == 'q' || code == kDecrypt) {
       (code == kDecrypt ? options.decrypt : options.quiet) = true;
     } else if (code == 'v') {

@@ -40,8 +40,8 @@ struct Options {
 struct ParsedOptions {
   Options options;
   bool usageError = false;
-  // Why, when the reason is not already on standard error: getopt_long
-  // prints its own messages about unknown options and missing values.
+  // Why: an unknown option, a missing or unwanted value (in getopt_long's
+  // words, never showing the value), or a value that does not fit.
   std::string error;
 };
 

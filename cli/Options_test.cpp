@@ -80,12 +80,12 @@ TEST(ParseOptions, ValidLines) {
 TEST(ParseOptions, WrongUsageIsExplained) {
   struct Case {
     Words args;
-    std::string error;  // empty: getopt_long's own message on standard error
+    std::string error;
   };
   const Case cases[] = {
       {{}, "no source file given"},
       {{"-q"}, "no source file given"},
-      {{"a.pdf", "-o"}, ""},
+      {{"a.pdf", "-o"}, "option requires an argument -- 'o'"},
       {{"a.pdf", "--output="}, "the destination given with --output is empty"},
       {{"a.pdf", "--pdf-version", "1.8"}, "unknown PDF version '1.8' (use 1.0 to 1.7)"},
       {{"a.pdf", "--pdf-version=2.0"}, "unknown PDF version '2.0' (use 1.0 to 1.7)"},
@@ -93,21 +93,26 @@ TEST(ParseOptions, WrongUsageIsExplained) {
       {{"a.pdf", "-j", "0"}, "invalid number of jobs '0' (use 1 to 1024)"},
       {{"a.pdf", "--jobs=2x"}, "invalid number of jobs '2x' (use 1 to 1024)"},
       {{"--completion", "zsh"}, "no completion for the shell 'zsh' (known: bash)"},
-      {{"a.pdf", "--quiet=yes"}, ""},
-      {{"a.pdf", "--decrypt=yes"}, ""},
-      {{"a.pdf", "--p", "1.2"}, ""},  // --pdf-version, --password or --password-file
+      {{"a.pdf", "--quiet=yes"}, "option '--quiet' doesn't allow an argument"},
+      {{"a.pdf", "--decrypt=yes"}, "option '--decrypt' doesn't allow an argument"},
+      {{"a.pdf", "--p", "1.2"},
+       "option '--p' is ambiguous; possibilities: '--pdf-version' '--password' '--password-file'"},
+      {{"a.pdf", "--passw=secret"},
+       "option '--passw' is ambiguous; possibilities: '--password' '--password-file'"},
       {{"a.pdf", "--password-file="}, "the file given with --password-file is empty"},
-      {{"a.pdf", "--force"}, ""},
-      {{"-x", "a.pdf"}, ""},
+      {{"a.pdf", "--force"}, "unrecognized option '--force'"},
+      {{"-x", "a.pdf"}, "invalid option -- 'x'"},
+      {{"--quiet", "-xq", "a.pdf"}, "invalid option -- 'x'"},
+      {{"a.pdf", "-qj"}, "option requires an argument -- 'j'"},
       {{""}, "a source file name is empty"},
       {{"a.pdf", "--report="}, "the file given with --report is empty"},
       {{"a.pdf", "-o", "-", "--report", "-"}, "standard output takes the document or the report, not both"},
-      {{"a.pdf", "--ver"}, ""},  // --verbose or --version
+      {{"a.pdf", "--ver"}, "option '--ver' is ambiguous; possibilities: '--verbose' '--version'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     ParsedOptions parsed = ParseOptions(c.args);
-    EXPECT_TRUE(parsed.usageError || c.error.empty());
+    EXPECT_TRUE(parsed.usageError);
     EXPECT_EQ(parsed.error, c.error);
   }
 }

@@ -734,6 +734,12 @@ TEST_F(QuillonCommand, BundledOptionsPrefixesAndTheMessagesOfGnuTools) {
       {{"-x", "a.pdf"}, "quillon: invalid option -- 'x'\n"},
       {{"a.pdf", "-o"}, "quillon: option requires an argument -- 'o'\n"},
       {{"a.pdf", "--quiet=yes"}, "quillon: option '--quiet' doesn't allow an argument\n"},
+      {{"a.pdf", "--output"}, "quillon: option '--output' requires an argument\n"},
+      // A mistyped option's value, a password say, is not shown.
+      {{"a.pdf", "--pass=s3cret"},
+       "quillon: option '--pass' is ambiguous; possibilities: '--password' '--password-file'\n"},
+      {{"a.pdf", "--passwrd=s3cret"}, "quillon: unrecognized option '--passwrd'\n"},
+      {{"--quiet", "-xq", "a.pdf"}, "quillon: invalid option -- 'x'\n"},
   };
   for (const auto& [args, message] : wrong) {
     r = Quillon(args);

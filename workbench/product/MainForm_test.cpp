@@ -1277,6 +1277,7 @@ class MainFormTest : public QObject {
         QVERIFY(ask != nullptr);
         QCOMPARE(ask->txtPassword->echoMode(), QLineEdit::Password);
         prompts << ask->labPrompt->text();
+        QCOMPARE(ask->labPrompt->textFormat(), Qt::PlainText);  // file names may hold markup
         retries << !ask->labRetry->isHidden();
         if (password.isEmpty()) return ask->btnCancel->click();
         QTest::keyClicks(ask->txtPassword, password);

@@ -54,6 +54,7 @@ TPasswordForm::TPasswordForm(QWidget* owner, const QString& fileName, bool retry
   labRetry->setFont(bold);
   labRetry->setVisible(retry);
   labPrompt = new QLabel(FormatText(str::SPasswordPrompt, {fileName}), this);
+  labPrompt->setTextFormat(Qt::PlainText);  // a name like "<b>x</b>.pdf" is shown as it is
   labPrompt->setWordWrap(true);
   labPrompt->setFixedWidth(kPromptWidth);
   labPassword = new QLabel(str::SPasswordLabel, this);

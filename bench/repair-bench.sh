@@ -2,8 +2,9 @@
 # Time and peak memory of `quillon` beside `mutool clean`, `qpdf` and `cat`
 # on large generated inputs and on the largest PDFs of this machine, the
 # contenders interleaved and each figure the median of several runs; then
-# the workbench against the command line on one file. Prints a table; it
-# is a benchmark, not a test.
+# the workbench against the command line on one file. Prints a table (a
+# time marked "!" is of a tool that failed on that input); it is a
+# benchmark, not a test.
 #   bench/repair-bench.sh [BUILD_DIR] [RUNS]    (default: build-release, 3)
 # The peers come from scripts/install-deps.sh bench.
 set -euo pipefail
@@ -20,13 +21,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 
-# "seconds peak-KiB" of a command, its output discarded.
+# "seconds peak-KiB exit-status" of a command, its output discarded.
 measure() {
-  local start end
+  local start end status=0
   start=$(date +%s.%N)
-  /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || true
+  /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>&1 || status=$?
   end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" -v m="$(tail -1 "$work/time")" 'BEGIN { printf "%.3f %d\n", e - s, m }'
+  awk -v s="$start" -v e="$end" -v m="$(tail -1 "$work/time")" -v x="$status" \
+    'BEGIN { printf "%.3f %d %d\n", e - s, m, x }'
+}
+# The median seconds of a contender, marked "!" when a run of it failed
+# (0 is success; 3 is quillon's partial document and qpdf's warnings, both
+# with a file written).
+seconds() {
+  local s
+  s=$(cut -d' ' -f1 "$1" | median)
+  if awk '$3 != 0 && $3 != 3 { bad = 1 } END { exit !bad }' "$1"; then s="$s!"; fi
+  echo "$s"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
@@ -45,8 +56,7 @@ run_input() {
     rm -f "$work"/{q,m,p,c}.pdf "$work"/QLN*.pdf
   done
   local qs ms ps cs qm mm
-  qs=$(cut -d' ' -f1 "$work/q" | median); ms=$(cut -d' ' -f1 "$work/m" | median)
-  ps=$(cut -d' ' -f1 "$work/p" | median); cs=$(cut -d' ' -f1 "$work/c" | median)
+  qs=$(seconds "$work/q"); ms=$(seconds "$work/m"); ps=$(seconds "$work/p"); cs=$(seconds "$work/c")
   qm=$(cut -d' ' -f2 "$work/q" | median); mm=$(cut -d' ' -f2 "$work/m" | median)
   printf '%-26s %8s | %8s %8s %8s %8s | %7s %7s | %7d %7d %6s\n' "$name" "$mb" "$qs" "$ms" "$ps" "$cs" \
     "$(ratio "$qs" "$ms")" "$(ratio "$qs" "$ps")" $((qm / 1024)) $((mm / 1024)) \
@@ -81,7 +91,7 @@ if [ -x "$repairapp" ]; then
     measure "$quillon" --quiet "$work/streams.pdf" -o "$work/streams_fixed.pdf" >>"$work/q"
     rm -f "$work/streams_fixed.pdf"
   done
-  ws=$(cut -d' ' -f1 "$work/w" | median); qs=$(cut -d' ' -f1 "$work/q" | median)
+  ws=$(seconds "$work/w"); qs=$(seconds "$work/q")
   printf 'workbench %s s, command line %s s on the 200 MB file: %s x\n' "$ws" "$qs" "$(ratio "$ws" "$qs")"
 else
   echo "no workbench in $build (build it to compare it with the command line)"

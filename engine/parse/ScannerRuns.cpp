@@ -159,7 +159,9 @@ int CScanner::MatchBufferedRun(CTokenValue& value) {
       // No token starts with white space, and a comment's text up to its
       // line end is no token: both are skipped whole.
       uint8_t* pEnd = RunEnd(p, m_input.m_pLimit, m_condition == INITIAL ? kWhiteRun : kCommentRun);
-      if (pEnd == p) return 0;
+      // With nothing buffered the next read may begin with white space,
+      // which the automaton would take for a byte that fits no token.
+      if (pEnd == p) return p == m_input.m_pLimit && !m_input.AtEnd() ? kNeedMore : 0;
       m_input.m_pCursor = pEnd;
       return kSkipped;
     }

@@ -97,6 +97,20 @@ TEST_F(RepairReport, JunkBetweenObjectsIsARegionWithItsOffsets) {
       << report;
 }
 
+TEST_F(RepairReport, WhiteSpaceWhereAReadOfTheSourceBeginsIsNoJunk) {
+  // A comment between two objects pads the document so that the line break
+  // after it stands at the first byte of the scanner's second read.
+  const SampleDocument doc = MakeSampleDocument();
+  const size_t nAt = doc.objects.at(3).end;
+  constexpr size_t kSecondRead = 8192;
+  ASSERT_LT(nAt + 2, kSecondRead);
+  std::string bytes = doc.bytes;
+  bytes.insert(nAt, "%" + std::string(kSecondRead - nAt - 2, 'x') + "\n\n");
+  ASSERT_EQ(bytes[kSecondRead], '\n');
+  const std::string report = Report(bytes);
+  EXPECT_EQ(Field(report, "verdict"), "\"intact\"") << report;
+}
+
 TEST_F(RepairReport, TheKeysAreTheDocumentedOnes) {
   const std::string report = Report(DamagedSamples()[0].bytes);
   std::set<std::string> keys;

@@ -65,12 +65,14 @@ inline constexpr size_t kInflateOutputChunk = 65536;               // output roo
 
 // The engine's own memory: a repair may grow the process by at most
 // kMemoryBudgetFactor bytes per byte of text - the source, and what its
-// object streams inflate to - plus kMemoryBudgetAllowance, so that it ends
-// with "Out of memory." before the system has to end the program. Ten
-// million objects of one integer each take about four times their text.
-// Measuring costs a system call, so it happens at every
+// object streams inflate to - plus kMemoryBudgetAllowance, and by no more
+// than the system had room for, so that it ends with "Out of memory."
+// before the system has to end the program. The densest sound text takes
+// up to about 28 times its size (arrays of one-digit numbers), small
+// dictionaries about 21 times, ten million objects of one integer each
+// about four times. Measuring costs a system call, so it happens at every
 // kMemoryCheckInterval-th object created.
-inline constexpr uint64_t kMemoryBudgetFactor = 8;
+inline constexpr uint64_t kMemoryBudgetFactor = 32;
 inline constexpr uint64_t kMemoryBudgetAllowance = uint64_t{256} << 20;  // 256 MiB
 inline constexpr uint32_t kMemoryCheckInterval = 4096;
 

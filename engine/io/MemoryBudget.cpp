@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "io/Limits.h"
 
@@ -49,6 +50,45 @@ std::optional<uint64_t> MemoryBudgetSetting() {
   return nMebibytes * kMebibyte;
 }
 
+std::optional<uint64_t> SystemRoomFromMeminfo(std::string_view text) {
+  // A line is "Name:   <number> kB".
+  const auto field = [text](std::string_view name) -> std::optional<uint64_t> {
+    for (size_t nAt = 0; nAt < text.size();) {
+      const size_t nEnd = std::min(text.find('\n', nAt), text.size());
+      std::string_view line = text.substr(nAt, nEnd - nAt);
+      nAt = nEnd + 1;
+      if (!line.starts_with(name) || line.substr(name.size(), 1) != ":") continue;
+      line.remove_prefix(name.size() + 1);
+      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+      uint64_t nKibibytes = 0;
+      const auto [p, ec] = std::from_chars(line.data(), line.data() + line.size(), nKibibytes);
+      if (ec != std::errc() ||
+          std::string_view(p, static_cast<size_t>(line.data() + line.size() - p)) != " kB")
+        return std::nullopt;
+      return SaturatingProduct(nKibibytes, 1024);
+    }
+    return std::nullopt;
+  };
+  const std::optional<uint64_t> nAvailable = field("MemAvailable");
+  if (!nAvailable) return std::nullopt;
+  return SaturatingSum(*nAvailable, field("SwapFree").value_or(0));
+}
+
+namespace {
+
+// The system's room now; unlimited when /proc/meminfo does not tell.
+uint64_t SystemRoom() {
+  const int hInfo = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+  if (hInfo < 0) return kMax;
+  char text[8192];
+  const ssize_t nRead = ::read(hInfo, text, sizeof text);
+  ::close(hInfo);
+  if (nRead <= 0) return kMax;
+  return SystemRoomFromMeminfo(std::string_view(text, static_cast<size_t>(nRead))).value_or(kMax);
+}
+
+}  // namespace
+
 CMemoryBudget::CMemoryBudget(uint64_t nSourceLength)
     : m_hStatus(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC)), m_nStart(ResidentBytes(m_hStatus)) {
   if (m_nStart == 0 && m_hStatus >= 0) {
@@ -60,6 +100,7 @@ CMemoryBudget::CMemoryBudget(uint64_t nSourceLength)
   m_nAllowance =
       setting ? *setting
               : SaturatingSum(SaturatingProduct(nSourceLength, m_nPerByte), limits::kMemoryBudgetAllowance);
+  m_nSystemRoom = setting ? kMax : SystemRoom();
   g_pBudget = this;
   g_nCreations = 0;
 }
@@ -74,7 +115,7 @@ void CMemoryBudget::AddText(uint64_t nBytes) {
 }
 
 void CMemoryBudget::Check() const {
-  if (ResidentBytes(m_hStatus) > SaturatingSum(m_nStart, m_nAllowance)) throw CMemoryBudgetException();
+  if (ResidentBytes(m_hStatus) > SaturatingSum(m_nStart, GetAllowance())) throw CMemoryBudgetException();
 }
 
 void CheckMemoryBudget() {

@@ -8,8 +8,10 @@
 // creations and measures at every limits::kMemoryCheckInterval-th.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "io/Exceptions.h"
 
@@ -23,6 +25,11 @@ class CMemoryBudgetException : public CMemoryException {};
 // decimal number.
 std::optional<uint64_t> MemoryBudgetSetting();
 
+// The bytes the system can still give a process by the text of
+// /proc/meminfo: what it has available ("MemAvailable") and the free swap
+// ("SwapFree"); null when the text does not tell.
+std::optional<uint64_t> SystemRoomFromMeminfo(std::string_view text);
+
 class CMemoryBudget {
  public:
   // The budget of the repair of a source of nSourceLength bytes, from now on
@@ -30,14 +37,17 @@ class CMemoryBudget {
   // is one, else limits::kMemoryBudgetFactor bytes per byte of text plus
   // limits::kMemoryBudgetAllowance, the text being the source and what its
   // object streams inflate to (AddText): the objects of a compressed object
-  // stream take memory after their text, not after their stored bytes.
+  // stream take memory after their text, not after their stored bytes. The
+  // default never exceeds the room the system had when the budget was set,
+  // so that the repair ends with "Out of memory." before the system would
+  // end the program.
   explicit CMemoryBudget(uint64_t nSourceLength);
   ~CMemoryBudget();
   CMemoryBudget(const CMemoryBudget&) = delete;
   CMemoryBudget& operator=(const CMemoryBudget&) = delete;
 
   // Bytes the process may grow by.
-  uint64_t GetAllowance() const { return m_nAllowance; }
+  uint64_t GetAllowance() const { return std::min(m_nAllowance, m_nSystemRoom); }
   // Text decoded from the source, which raises a budget of the default rule.
   void AddText(uint64_t nBytes);
   // Throws CMemoryBudgetException when the process has grown by more than
@@ -49,6 +59,7 @@ class CMemoryBudget {
   uint64_t m_nStart;    // resident bytes when the budget was set
   uint64_t m_nPerByte;  // allowance per byte of text; 0 with the setting
   uint64_t m_nAllowance;
+  uint64_t m_nSystemRoom;  // the system's room at the start; unlimited with the setting or when unknown
 };
 
 // Counts one object creation and checks the budget of the repair under way,

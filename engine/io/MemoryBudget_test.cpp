@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,22 @@ class ScopedSetting {
   ~ScopedSetting() { ::unsetenv("QUILLON_MEMORY_BUDGET_MB"); }
 };
 
-TEST(MemoryBudget, EightTimesTheTextAndAnAllowanceUnlessTheSettingSaysOtherwise) {
+TEST(MemoryBudget, AFactorOfTheTextAndAnAllowanceUnlessTheSettingSaysOtherwise) {
+  constexpr uint64_t kFactor = limits::kMemoryBudgetFactor;
   {
     CMemoryBudget budget(1000);
-    EXPECT_EQ(budget.GetAllowance(), 8 * 1000 + limits::kMemoryBudgetAllowance);
+    EXPECT_EQ(budget.GetAllowance(), kFactor * 1000 + limits::kMemoryBudgetAllowance);
     // An object stream inflated to 500 bytes counts as text of the source.
     AddTextToMemoryBudget(500);
-    EXPECT_EQ(budget.GetAllowance(), 8 * 1500 + limits::kMemoryBudgetAllowance);
+    EXPECT_EQ(budget.GetAllowance(), kFactor * 1500 + limits::kMemoryBudgetAllowance);
   }
-  EXPECT_EQ(CMemoryBudget(UINT64_MAX / 4).GetAllowance(), UINT64_MAX);
+  // The rule's sum saturates, and the system's room bounds it; a setting is
+  // taken as it stands.
+  EXPECT_LT(CMemoryBudget(UINT64_MAX / 4).GetAllowance(), UINT64_MAX / 4);
+  {
+    ScopedSetting setting("999999999999");
+    EXPECT_EQ(CMemoryBudget(0).GetAllowance(), uint64_t{999999999999} * kMebibyte);
+  }
   const struct {
     const char* setting;
     uint64_t expected;  // 0: the default
@@ -42,7 +50,27 @@ TEST(MemoryBudget, EightTimesTheTextAndAnAllowanceUnlessTheSettingSaysOtherwise)
     CMemoryBudget budget(1000);
     AddTextToMemoryBudget(500);
     EXPECT_EQ(budget.GetAllowance(),
-              c.expected != 0 ? c.expected : 8 * 1500 + limits::kMemoryBudgetAllowance);
+              c.expected != 0 ? c.expected : kFactor * 1500 + limits::kMemoryBudgetAllowance);
+  }
+}
+
+TEST(MemoryBudget, TheSystemsRoomIsItsAvailableMemoryAndFreeSwap) {
+  const struct {
+    const char* name;
+    const char* meminfo;
+    std::optional<uint64_t> kibibytes;
+  } cases[] = {
+      {"both", "MemTotal:       16000000 kB\nMemAvailable:    1000 kB\nSwapTotal: 9 kB\nSwapFree:  24 kB\n",
+       1024},
+      {"no swap line", "MemAvailable: 1000 kB\n", 1000},
+      {"no MemAvailable", "MemTotal: 16000000 kB\nMemFree: 1000 kB\nSwapFree: 24 kB\n", std::nullopt},
+      {"a name that only begins alike", "MemAvailableX: 5 kB\n", std::nullopt},
+      {"another unit", "MemAvailable: 1000 MB\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<uint64_t> room = SystemRoomFromMeminfo(c.meminfo);
+    EXPECT_EQ(room, c.kibibytes ? std::optional<uint64_t>(*c.kibibytes * 1024) : std::nullopt);
   }
 }
 

@@ -80,14 +80,22 @@ done < <(find /usr/share /opt /home -name '*.pdf' -type f -size +200k -printf '%
          sort -rn | head -n 4 | cut -d' ' -f2-)
 
 # The workbench against the command line on one file: the workbench repairs
-# the file named on its command line and exits (-E), its output beside it.
+# the file named on its command line (-E), then shows its result dialog and
+# waits for it to be closed, so it is timed until the repaired file is in
+# place beside the source (placement makes it appear whole) and then ended.
 repairapp=$build/bin/repairapp
 if [ -x "$repairapp" ]; then
   export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen
   : >"$work/w" ; : >"$work/q"
   for _ in $(seq "$runs"); do
-    measure "$repairapp" "$work/streams.pdf" -E >>"$work/w"
-    rm -f "$work/streams_fixed.pdf"
+    start=$(date +%s.%N)
+    "$repairapp" "$work/streams.pdf" -E >/dev/null 2>&1 &
+    while [ ! -e "$work/streams_fixed.pdf" ] && kill -0 $! 2>/dev/null; do sleep 0.01; done
+    end=$(date +%s.%N)
+    status=0; [ -e "$work/streams_fixed.pdf" ] || status=1
+    kill $! 2>/dev/null; wait $! 2>/dev/null || true
+    awk -v s="$start" -v e="$end" -v x="$status" 'BEGIN { printf "%.3f 0 %d\n", e - s, x }' >>"$work/w"
+    rm -f "$work/streams_fixed.pdf" "$work"/QLN*.pdf
     measure "$quillon" --quiet "$work/streams.pdf" -o "$work/streams_fixed.pdf" >>"$work/q"
     rm -f "$work/streams_fixed.pdf"
   done

@@ -30,7 +30,7 @@ TPagePreview::TPagePreview(const TPreviewSource& source, QWidget* parent)
 
   // Thumbnails at the screen's own pixel size, so they are drawn once and shown sharp.
   const int width = qRound(kThumbnailWidth * devicePixelRatioF());
-  m_model = new TThumbnailModel(m_source.path, m_source.damage, width, this);
+  m_model = new TThumbnailModel(m_source, width, this);
   lstPages = new QListView(this);
   lstPages->setObjectName(QStringLiteral("lstPages"));
   lstPages->setViewMode(QListView::IconMode);
@@ -73,7 +73,7 @@ void TPagePreview::OnOpened() {
 
 void TPagePreview::ShowPage(int row) {
   if (row < 0 || row >= m_model->rowCount()) return;
-  TPageViewForm view(this, m_source.path, row, m_model->rowCount(), m_source.damage.value(row + 1));
+  TPageViewForm view(this, m_source, row, m_model->rowCount());
   view.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <poppler-qt6.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace quillon {
@@ -24,8 +25,8 @@ double Resolution(const QSizeF& points, int width) {
 
 }  // namespace
 
-TPageRenderer::TPageRenderer(const QString& path, QObject* parent)
-    : QObject(parent), m_path(path), m_thread([this] { Run(); }) {}
+TPageRenderer::TPageRenderer(const QString& path, const QByteArray& password, QObject* parent)
+    : QObject(parent), m_path(path), m_password(password), m_thread([this] { Run(); }) {}
 
 TPageRenderer::~TPageRenderer() {
   {
@@ -51,16 +52,25 @@ int TPageRenderer::PendingCount() const {
   return static_cast<int>(m_queue.size()) + (m_drawing ? 1 : 0);
 }
 
+void TPageRenderer::Deliver(std::function<void()> emitter) {
+  // Emitted on the renderer's own thread once its events run, so only after
+  // whoever made it has connected: a document that fails at once would
+  // otherwise be reported to no one. Pending emissions go with the renderer.
+  QMetaObject::invokeMethod(this, std::move(emitter), Qt::QueuedConnection);
+}
+
 void TPageRenderer::Run() {
-  const std::unique_ptr<Poppler::Document> document(Poppler::Document::load(m_path));
+  // The user may have typed either password of the source; the same one is tried as both.
+  const std::unique_ptr<Poppler::Document> document(Poppler::Document::load(m_path, m_password, m_password));
+  m_password.clear();
   if (!document || document->isLocked()) {
-    emit Opened(-1);
+    Deliver([this] { emit Opened(-1); });
     return;
   }
   document->setRenderHint(Poppler::Document::Antialiasing);
   document->setRenderHint(Poppler::Document::TextAntialiasing);
   const int pageCount = document->numPages();
-  emit Opened(pageCount);
+  Deliver([this, pageCount] { emit Opened(pageCount); });
   for (;;) {
     int index = 0;
     int width = 0;
@@ -81,7 +91,7 @@ void TPageRenderer::Run() {
         image = page->renderToImage(dpi, dpi);
       }
     }
-    emit Rendered(index, width, image);
+    Deliver([this, index, width, image] { emit Rendered(index, width, image); });
   }
 }
 

@@ -14,8 +14,11 @@ namespace {
 constexpr qsizetype kCacheBudgetBytes = 64 * 1024 * 1024;
 }  // namespace
 
-TThumbnailModel::TThumbnailModel(const QString& path, TPageDamageMap damage, int width, QObject* parent)
-    : QAbstractListModel(parent), m_damage(std::move(damage)), m_width(width), m_renderer(path) {
+TThumbnailModel::TThumbnailModel(const TPreviewSource& source, int width, QObject* parent)
+    : QAbstractListModel(parent),
+      m_damage(source.damage),
+      m_width(width),
+      m_renderer(source.path, source.password) {
   m_cache.setMaxCost(kCacheBudgetBytes);
   connect(&m_renderer, &TPageRenderer::Opened, this, &TThumbnailModel::OnOpened);
   connect(&m_renderer, &TPageRenderer::Rendered, this, &TThumbnailModel::OnRendered);

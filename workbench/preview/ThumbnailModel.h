@@ -26,8 +26,8 @@ class TThumbnailModel : public QAbstractListModel {
   };
   enum TState { Waiting, Drawn, Failed };
 
-  // width: the thumbnails' width in device pixels.
-  TThumbnailModel(const QString& path, TPageDamageMap damage, int width, QObject* parent = nullptr);
+  // The pages of source's document, marked by its damage; width: the thumbnails' width in device pixels.
+  TThumbnailModel(const TPreviewSource& source, int width, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "framework/UlvoMsgService.h"
@@ -43,6 +44,7 @@ TPagePreview::TPagePreview(const TPreviewSource& source, QWidget* parent)
   lstPages->setItemDelegate(new TThumbnailDelegate(lstPages));
   lstPages->setModel(m_model);
   connect(lstPages, &QListView::activated, this, [this](const QModelIndex& index) { ShowPage(index.row()); });
+  connect(lstPages->verticalScrollBar(), &QScrollBar::valueChanged, m_model, &TThumbnailModel::SightMoved);
 
   labState = new QLabel(this);
   labState->setWordWrap(true);

@@ -41,7 +41,13 @@ TPageRenderer::~TPageRenderer() {
 void TPageRenderer::Request(const QList<int>& pages, int width) {
   {
     const std::lock_guard lock(m_mutex);
-    m_queue.assign(pages.cbegin(), pages.cend());
+    m_queue.clear();
+    // A page being drawn, or drawn and not delivered yet, is not drawn twice.
+    for (const int page : pages) {
+      const bool coming =
+          (m_drawing && m_current == std::pair{page, width}) || m_coming.contains({page, width});
+      if (!coming) m_queue.push_back(page);
+    }
     m_width = width;
   }
   m_wake.notify_all();
@@ -83,6 +89,7 @@ void TPageRenderer::Run() {
       m_queue.pop_front();
       width = m_width;
       m_drawing = true;
+      m_current = {index, width};
     }
     QImage image;
     if (index >= 0 && index < pageCount) {
@@ -91,7 +98,17 @@ void TPageRenderer::Run() {
         image = page->renderToImage(dpi, dpi);
       }
     }
-    Deliver([this, index, width, image] { emit Rendered(index, width, image); });
+    {
+      const std::lock_guard lock(m_mutex);
+      m_coming.insert({index, width});
+    }
+    Deliver([this, index, width, image] {
+      {
+        const std::lock_guard lock(m_mutex);
+        m_coming.erase({index, width});
+      }
+      emit Rendered(index, width, image);
+    });
   }
 }
 

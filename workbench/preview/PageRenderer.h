@@ -15,7 +15,9 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 namespace quillon {
 
@@ -54,6 +56,9 @@ class TPageRenderer : public QObject {
   std::deque<int> m_queue;
   int m_width = 0;
   bool m_drawing = false;
+  // The page being drawn and its width, and the pages drawn whose signal has not been emitted yet.
+  std::pair<int, int> m_current;
+  std::set<std::pair<int, int>> m_coming;
   bool m_stop = false;
   std::thread m_thread;  // last: it starts once the rest is in place
 };

@@ -79,16 +79,14 @@ QImage Thumbnail(const TThumbnailModel& model, int row) {
   return model.data(model.index(row), TThumbnailModel::ImageRole).value<QImage>();
 }
 
-// A row the list shows now.
-int ShownRow(const QListView& list) {
+// The rows the list shows now, wholly or in part.
+QList<int> RowsInSight(const QListView& list) {
+  QList<int> rows;
   const QRect area = list.viewport()->rect();
-  for (int y = area.top() + 4; y < area.bottom(); y += 8) {
-    for (int x = area.left() + 4; x < area.right(); x += 8) {
-      const QModelIndex index = list.indexAt({x, y});
-      if (index.isValid()) return index.row();
-    }
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
+    if (list.visualRect(list.model()->index(row, 0)).intersects(area)) rows << row;
   }
-  return -1;
+  return rows;
 }
 
 }  // namespace
@@ -323,14 +321,38 @@ class ResultPreviewTest : public QObject {
     QScrollBar* bar = list.verticalScrollBar();
     for (int step = 1; step <= 4; ++step) {
       bar->setValue(bar->maximum() * step / 4);
-      const int row = ShownRow(list);
-      QVERIFY(row >= 0);
-      QTRY_VERIFY(model.IsCached(row));
+      const QList<int> rows = RowsInSight(list);
+      QVERIFY(!rows.isEmpty());
+      QTRY_VERIFY(std::all_of(rows.cbegin(), rows.cend(), [&](int row) { return model.IsCached(row); }));
       QTRY_COMPARE(model.PendingCount(), 0);
       QVERIFY(model.CachedBytes() <= model.CacheBudget());
     }
     QVERIFY(!model.IsCached(0));
     QTRY_VERIFY(model.IsCached(1999));
+  }
+
+  // Whatever the renderer says reaches the model, however soon: a file that cannot be opened at all
+  // is reported. Pages asked for stay asked for when a row is painted again alone while they are
+  // drawn (a thumbnail arrived and its line was repainted), and no page is drawn twice.
+  void everyPageAskedForIsDrawnOnce() {
+    const TThumbnailModel missing({m_tmp->filePath(QStringLiteral("missing.pdf")), {}, {}}, 100);
+    QTRY_VERIFY(missing.OpenFailed());
+
+    constexpr int kPages = 24;
+    TThumbnailModel model({WriteFile(QStringLiteral("busy.pdf"), MakeBusyPdf(kPages, 10000)), {}, {}}, 200);
+    QTRY_COMPARE(model.rowCount(), kPages);
+    QMap<int, int> draws;
+    connect(&model, &TThumbnailModel::PageDrawn, this, [&](int row) { ++draws[row]; });
+    // As the view paints every row, and once the first thumbnail is there, the last row again alone.
+    for (int row = 0; row < kPages; ++row) Thumbnail(model, row);
+    QTRY_VERIFY(model.IsCached(0));
+    QVERIFY(model.PendingCount() > kPages / 2);
+    Thumbnail(model, kPages - 1);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(draws.size(), kPages);
+    QTRY_COMPARE(model.PendingCount(), 0);
+    QCoreApplication::processEvents();
+    for (int row = 0; row < kPages; ++row) QCOMPARE(draws.value(row), 1);
   }
 
   // A double click shows the page large, with its mark; zooming draws it again larger.

@@ -405,7 +405,7 @@ class WindowLanguagesTest : public QObject {
     preview.show();
     repeated << RepeatedAccessKeys(&preview, QStringLiteral("preview"));
     preview.hide();
-    TPageViewForm page(m_form.get(), document.path, 0, 1, {true, true});
+    TPageViewForm page(m_form.get(), {document.path, QString(), {{1, {true, true}}}}, 0, 1);
     page.show();
     repeated << RepeatedAccessKeys(&page, QStringLiteral("page view"));
     page.hide();

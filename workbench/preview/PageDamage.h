@@ -1,6 +1,7 @@
 // What the repair report says is missing of a page, for the marks of the preview.
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -19,6 +20,10 @@ struct TPreviewSource {
   QString path;     // the repaired document
   QString summary;  // the line above the pages: the verdict and the pages recovered
   TPageDamageMap damage;
+  // The password, as UTF-8, that opened an encrypted source for its repair:
+  // the repaired document keeps that encryption. Held in memory only, never
+  // stored; empty when none was typed.
+  QByteArray password = {};
 };
 
 // The mark of a damaged page, one line for each loss; empty for a whole page.

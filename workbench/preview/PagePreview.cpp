@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "framework/UlvoMsgService.h"
@@ -30,7 +31,7 @@ TPagePreview::TPagePreview(const TPreviewSource& source, QWidget* parent)
 
   // Thumbnails at the screen's own pixel size, so they are drawn once and shown sharp.
   const int width = qRound(kThumbnailWidth * devicePixelRatioF());
-  m_model = new TThumbnailModel(m_source.path, m_source.damage, width, this);
+  m_model = new TThumbnailModel(m_source, width, this);
   lstPages = new QListView(this);
   lstPages->setObjectName(QStringLiteral("lstPages"));
   lstPages->setViewMode(QListView::IconMode);
@@ -43,6 +44,7 @@ TPagePreview::TPagePreview(const TPreviewSource& source, QWidget* parent)
   lstPages->setItemDelegate(new TThumbnailDelegate(lstPages));
   lstPages->setModel(m_model);
   connect(lstPages, &QListView::activated, this, [this](const QModelIndex& index) { ShowPage(index.row()); });
+  connect(lstPages->verticalScrollBar(), &QScrollBar::valueChanged, m_model, &TThumbnailModel::SightMoved);
 
   labState = new QLabel(this);
   labState->setWordWrap(true);
@@ -73,7 +75,7 @@ void TPagePreview::OnOpened() {
 
 void TPagePreview::ShowPage(int row) {
   if (row < 0 || row >= m_model->rowCount()) return;
-  TPageViewForm view(this, m_source.path, row, m_model->rowCount(), m_source.damage.value(row + 1));
+  TPageViewForm view(this, m_source, row, m_model->rowCount());
   view.exec();
 }
 

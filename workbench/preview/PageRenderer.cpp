@@ -3,6 +3,7 @@
 #include <poppler-qt6.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace quillon {
@@ -24,8 +25,8 @@ double Resolution(const QSizeF& points, int width) {
 
 }  // namespace
 
-TPageRenderer::TPageRenderer(const QString& path, QObject* parent)
-    : QObject(parent), m_path(path), m_thread([this] { Run(); }) {}
+TPageRenderer::TPageRenderer(const QString& path, const QByteArray& password, QObject* parent)
+    : QObject(parent), m_path(path), m_password(password), m_thread([this] { Run(); }) {}
 
 TPageRenderer::~TPageRenderer() {
   {
@@ -40,7 +41,13 @@ TPageRenderer::~TPageRenderer() {
 void TPageRenderer::Request(const QList<int>& pages, int width) {
   {
     const std::lock_guard lock(m_mutex);
-    m_queue.assign(pages.cbegin(), pages.cend());
+    m_queue.clear();
+    // A page being drawn, or drawn and not delivered yet, is not drawn twice.
+    for (const int page : pages) {
+      const bool coming =
+          (m_drawing && m_current == std::pair{page, width}) || m_coming.contains({page, width});
+      if (!coming) m_queue.push_back(page);
+    }
     m_width = width;
   }
   m_wake.notify_all();
@@ -51,16 +58,25 @@ int TPageRenderer::PendingCount() const {
   return static_cast<int>(m_queue.size()) + (m_drawing ? 1 : 0);
 }
 
+void TPageRenderer::Deliver(std::function<void()> emitter) {
+  // Emitted on the renderer's own thread once its events run, so only after
+  // whoever made it has connected: a document that fails at once would
+  // otherwise be reported to no one. Pending emissions go with the renderer.
+  QMetaObject::invokeMethod(this, std::move(emitter), Qt::QueuedConnection);
+}
+
 void TPageRenderer::Run() {
-  const std::unique_ptr<Poppler::Document> document(Poppler::Document::load(m_path));
+  // The user may have typed either password of the source; the same one is tried as both.
+  const std::unique_ptr<Poppler::Document> document(Poppler::Document::load(m_path, m_password, m_password));
+  m_password.clear();
   if (!document || document->isLocked()) {
-    emit Opened(-1);
+    Deliver([this] { emit Opened(-1); });
     return;
   }
   document->setRenderHint(Poppler::Document::Antialiasing);
   document->setRenderHint(Poppler::Document::TextAntialiasing);
   const int pageCount = document->numPages();
-  emit Opened(pageCount);
+  Deliver([this, pageCount] { emit Opened(pageCount); });
   for (;;) {
     int index = 0;
     int width = 0;
@@ -73,6 +89,7 @@ void TPageRenderer::Run() {
       m_queue.pop_front();
       width = m_width;
       m_drawing = true;
+      m_current = {index, width};
     }
     QImage image;
     if (index >= 0 && index < pageCount) {
@@ -81,7 +98,17 @@ void TPageRenderer::Run() {
         image = page->renderToImage(dpi, dpi);
       }
     }
-    emit Rendered(index, width, image);
+    {
+      const std::lock_guard lock(m_mutex);
+      m_coming.insert({index, width});
+    }
+    Deliver([this, index, width, image] {
+      {
+        const std::lock_guard lock(m_mutex);
+        m_coming.erase({index, width});
+      }
+      emit Rendered(index, width, image);
+    });
   }
 }
 

@@ -31,17 +31,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& text) {
 }
 }  // namespace
 
-TPageViewForm::TPageViewForm(QWidget* owner, const QString& path, int page, int pageCount,
-                             const TPageDamage& damage)
+TPageViewForm::TPageViewForm(QWidget* owner, const TPreviewSource& source, int page, int pageCount)
     : QDialog(owner),
       m_page(page),
       m_zoomStep(kFirstZoomStep),
-      m_renderer(std::make_unique<TPageRenderer>(path)) {
+      m_renderer(std::make_unique<TPageRenderer>(source.path, source.password)) {
   setObjectName(QStringLiteral("PageViewForm"));
   setStyleSheet(DialogSkin());
   setWindowTitle(FormatText(str::SPageViewTitle, {page + 1, pageCount}));
 
-  labMark = new QLabel(DamageText(damage).replace(u'\n', QStringLiteral(", ")), this);
+  labMark = new QLabel(DamageText(source.damage.value(page + 1)).replace(u'\n', QStringLiteral(", ")), this);
   QFont bold = labMark->font();
   bold.setBold(true);
   labMark->setFont(bold);

@@ -20,8 +20,8 @@ class TPageRenderer;
 class TPageViewForm : public QDialog {
   Q_OBJECT
  public:
-  // page from 0, of pageCount.
-  TPageViewForm(QWidget* owner, const QString& path, int page, int pageCount, const TPageDamage& damage);
+  // page from 0, of pageCount, of source's document, with its mark.
+  TPageViewForm(QWidget* owner, const TPreviewSource& source, int page, int pageCount);
   ~TPageViewForm() override;
 
   // The zoom in per cent.

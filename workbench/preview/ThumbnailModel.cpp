@@ -14,8 +14,11 @@ namespace {
 constexpr qsizetype kCacheBudgetBytes = 64 * 1024 * 1024;
 }  // namespace
 
-TThumbnailModel::TThumbnailModel(const QString& path, TPageDamageMap damage, int width, QObject* parent)
-    : QAbstractListModel(parent), m_damage(std::move(damage)), m_width(width), m_renderer(path) {
+TThumbnailModel::TThumbnailModel(const TPreviewSource& source, int width, QObject* parent)
+    : QAbstractListModel(parent),
+      m_damage(source.damage),
+      m_width(width),
+      m_renderer(source.path, source.password) {
   m_cache.setMaxCost(kCacheBudgetBytes);
   connect(&m_renderer, &TPageRenderer::Opened, this, &TThumbnailModel::OnOpened);
   connect(&m_renderer, &TPageRenderer::Rendered, this, &TThumbnailModel::OnRendered);
@@ -58,12 +61,23 @@ void TThumbnailModel::RequestPainted() {
   m_painted.clear();
   std::sort(pages.begin(), pages.end());
   pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
-  // The next screenful after the last page in sight, drawn while the user looks.
   const int last = pages.last();
   const int ahead = static_cast<int>(pages.size());
-  for (int row = last + 1; row < rowCount() && row <= last + ahead; ++row) {
-    if (!m_cache.contains(row) && !m_failed.contains(row)) pages << row;
+  QSet<int> asked(pages.cbegin(), pages.cend());
+  const auto add = [&](int row) {
+    if (IsWaiting(row) && !asked.contains(row)) {
+      asked.insert(row);
+      pages << row;
+    }
+  };
+  // A repaint in place paints only part of the rows in sight: the others asked before stay asked.
+  if (!m_sightMoved) {
+    for (const int row : std::as_const(m_asked)) add(row);
   }
+  // The next screenful after the last page in sight, drawn while the user looks.
+  for (int row = last + 1; row < rowCount() && row <= last + ahead; ++row) add(row);
+  m_sightMoved = false;
+  m_asked = pages;
   m_renderer.Request(pages, m_width);
 }
 

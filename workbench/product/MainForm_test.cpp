@@ -1319,13 +1319,17 @@ class MainFormTest : public QObject {
     });
     char buffer[10] = {};
     RepairPasswordQuery query{buffer, sizeof buffer, 2};
-    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query), 10);
+    QByteArray given;
+    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query, given), 10);
     QCOMPARE(QByteArray(buffer, 10), QStringLiteral("pässwörd").toUtf8());
+    QCOMPARE(given, QStringLiteral("pässwörd").toUtf8());
     QCOMPARE(asked, QStringLiteral("a.pdf/2"));
     query.capacity = 9;
-    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query), 0);
+    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query, given), 0);
+    QVERIFY(given.isEmpty());
     SetPasswordAsker([](QWidget*, const QString&, int) { return std::optional<QString>(); });
-    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query), 0);
+    QCOMPARE(AnswerPasswordQuery(nullptr, QStringLiteral("/docs/a.pdf"), query, given), 0);
+    QVERIFY(given.isEmpty());
     SetPasswordAsker({});
   }
 };

@@ -120,7 +120,8 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
   }
   RepairOptionsStruct options{};
   GetRepairOptionsStruct(options);
-  const int result = RunEngineRepair(source, target, options, txtTempDir->text(), this);
+  QByteArray password;
+  const int result = RunEngineRepair(source, target, options, txtTempDir->text(), this, password);
   // A document without a page is no repair: nothing is placed.
   if (result == 0 || (FReport && FReport->NoDocument())) {
     FPreviewButtons->Forget(target);
@@ -133,8 +134,11 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
     FPreviewButtons->Forget(target);
     return 0;
   }
-  FPlacedFile = target;
-  FPreviewButtons->Remember(target, PreviewSource(target, FReport), InBatchRepair());
+  FPlaced = PreviewSource(target, FReport);
+  // The repaired document keeps the source's encryption: the preview opens it with the password that
+  // opened the source.
+  if (FReport && FReport->decrypted) FPlaced->password = password;
+  FPreviewButtons->Remember(target, *FPlaced, InBatchRepair());
   return result;
 }
 
@@ -153,6 +157,8 @@ void TMainForm::AppendErrorLines(const QString& text) {
 void TMainForm::BeginRepair(const QString& source, const QString& target) {
   TUlvoMainForm::BeginRepair(source, target);
   ClearEngineReports();
+  // A password is kept only until the next repair.
+  FPreviewButtons->DropPasswords();
 }
 
 void TMainForm::EndRepair() {
@@ -169,7 +175,7 @@ void TMainForm::ClearEngineReports() {
   FEngineLogged = false;
   FLastEngineError.clear();
   FReport.reset();
-  FPlacedFile.clear();
+  FPlaced.reset();
 }
 
 bool TMainForm::IsTempDirReady(const QString& tempDir) {
@@ -191,9 +197,7 @@ QString TMainForm::GetRepairSuccessText(const QString& source, const QString&) {
 bool TMainForm::RepairWasPartial() { return FReport && FReport->verdict == TRepairReport::TVerdict::Partial; }
 
 QDialog* TMainForm::CreateResultDialog(const QString& text) {
-  std::optional<TPreviewSource> preview;
-  if (!FPlacedFile.isEmpty()) preview = PreviewSource(FPlacedFile, FReport);
-  return new TMsgForm(this, text, DialogSkin(), AppLang().GetHelpFileName(), preview);
+  return new TMsgForm(this, text, DialogSkin(), AppLang().GetHelpFileName(), FPlaced);
 }
 
 void TMainForm::EnableInputControls(bool enable) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/UlvoMain.h"
+#include "preview/PageDamage.h"
 #include "product/RepairReport.h"
 
 class QComboBox;
@@ -80,8 +81,8 @@ class TMainForm : public TUlvoMainForm {
   bool FEngineLogged = false;
   QString FLastEngineError;
   std::optional<TRepairReport> FReport;
-  // The file the running repair placed, for the result dialog's preview.
-  QString FPlacedFile;
+  // What the result dialog previews of the document the running repair placed.
+  std::optional<TPreviewSource> FPlaced;
   TPreviewButtons* FPreviewButtons;
   // Lives as long as the window, so its criteria and results survive between openings.
   std::unique_ptr<TSearchForm> FSearchForm;

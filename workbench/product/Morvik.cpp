@@ -14,8 +14,9 @@ namespace quillon {
 
 int32_t EngineCallback(int32_t code, const void* payload, void* user) {
   if (code == CB_QUERY_PASSWORD) {
-    const auto& repair = *static_cast<TEngineUser*>(user);
-    return AnswerPasswordQuery(repair.form, repair.source, *static_cast<const RepairPasswordQuery*>(payload));
+    auto& repair = *static_cast<TEngineUser*>(user);
+    return AnswerPasswordQuery(repair.form, repair.source, *static_cast<const RepairPasswordQuery*>(payload),
+                               repair.password);
   }
   TUlvoMainForm* form = *static_cast<TUlvoMainForm**>(user);
   bool handled = false;
@@ -52,16 +53,18 @@ class TTempDirForCall {
 }  // namespace
 
 int RunEngineRepair(const QString& source, const QString& target, const RepairOptionsStruct& options,
-                    const QString& tempDir, TUlvoMainForm* form) {
+                    const QString& tempDir, TUlvoMainForm* form, QByteArray& password) {
   const TTempDirForCall folder(tempDir);
   const std::u16string sourcePath = source.toStdU16String();
   const std::u16string targetPath = target.toStdU16String();
-  TEngineUser user{form, source};
+  TEngineUser user{form, source, {}};
   const RepairArgs args{sourcePath.c_str(), &options, 0, targetPath.c_str(), &EngineCallback, &user};
   std::array<unsigned char, sizeof(RepairArgs)> masked;
   std::memcpy(masked.data(), &args, sizeof args);
   for (unsigned char& byte : masked) byte ^= ARGS_MASK;
-  return RunRepair(masked.data());
+  const int result = RunRepair(masked.data());
+  password = std::move(user.password);
+  return result;
 }
 
 QString EngineText(const void* payload) { return QString::fromUtf16(static_cast<const char16_t*>(payload)); }

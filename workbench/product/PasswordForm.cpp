@@ -36,6 +36,10 @@ void Wipe(QString& text) {
   text.fill(u'\0');
   text.clear();
 }
+void Wipe(QByteArray& bytes) {
+  bytes.fill('\0');
+  bytes.clear();
+}
 
 }  // namespace
 
@@ -89,7 +93,10 @@ QString TPasswordForm::Password() const { return txtPassword->text(); }
 
 void SetPasswordAsker(TPasswordAsker asker) { Asker() = std::move(asker); }
 
-int32_t AnswerPasswordQuery(QWidget* owner, const QString& source, const RepairPasswordQuery& query) {
+int32_t AnswerPasswordQuery(QWidget* owner, const QString& source, const RepairPasswordQuery& query,
+                            QByteArray& given) {
+  // The password given before did not open the document.
+  Wipe(given);
   const int attempt = static_cast<int>(query.attempt);
   std::optional<QString> password = Asker() ? Asker()(owner, ExtractFileName(source), attempt)
                                             : AskWithDialog(owner, ExtractFileName(source), attempt);
@@ -97,10 +104,13 @@ int32_t AnswerPasswordQuery(QWidget* owner, const QString& source, const RepairP
   QByteArray utf8 = password->toUtf8();
   Wipe(*password);
   const auto length = static_cast<uint32_t>(utf8.size());
-  const bool fits = length > 0 && length <= query.capacity;
-  if (fits) std::copy(utf8.cbegin(), utf8.cend(), query.buffer);
-  utf8.fill('\0');
-  return fits ? static_cast<int32_t>(length) : 0;
+  if (length == 0 || length > query.capacity) {
+    Wipe(utf8);
+    return 0;
+  }
+  std::copy(utf8.cbegin(), utf8.cend(), query.buffer);
+  given = std::move(utf8);
+  return static_cast<int32_t>(length);
 }
 
 }  // namespace quillon

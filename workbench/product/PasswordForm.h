@@ -39,7 +39,9 @@ void SetPasswordAsker(TPasswordAsker asker);
 
 // Answers CB_QUERY_PASSWORD for the file being repaired: asks, and writes
 // the password as UTF-8 into the query's buffer. Returns its length, 0 for
-// none (Cancel, or a password longer than the buffer).
-int32_t AnswerPasswordQuery(QWidget* owner, const QString& source, const RepairPasswordQuery& query);
+// none (Cancel, or a password longer than the buffer). given receives what
+// went into the buffer, empty for none.
+int32_t AnswerPasswordQuery(QWidget* owner, const QString& source, const RepairPasswordQuery& query,
+                            QByteArray& given);
 
 }  // namespace quillon

@@ -56,6 +56,10 @@ void TPreviewButtons::Forget(const QString& target) {
   UpdateEnabled();
 }
 
+void TPreviewButtons::DropPasswords() {
+  for (TPreviewSource& source : m_placed) source.password.clear();
+}
+
 void TPreviewButtons::SetIdle(bool idle) {
   m_idle = idle;
   UpdateEnabled();

@@ -25,6 +25,9 @@ class TPreviewButtons : public QObject {
   void Remember(const QString& target, const TPreviewSource& source, bool fromBatch);
   // A repair of target placed nothing: what stands there is no longer what was shown.
   void Forget(const QString& target);
+  // A new repair starts: the documents placed before keep their pages, not
+  // their passwords; an encrypted one can no longer be opened.
+  void DropPasswords();
   // While a repair or a batch runs, both buttons are off.
   void SetIdle(bool idle);
   void ApplyTexts();

@@ -1,13 +1,16 @@
 // The preview of a repaired document with the real engine and Poppler: the
 // result dialog's pages, the marks of the report, a large document opening
 // at once with its memory bounded while the window answers, the page view's
-// zoom, and the Preview buttons of both pages.
+// zoom, the Preview buttons of both pages, and an encrypted document opened
+// with the password typed for its repair.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -26,6 +29,7 @@
 #include "preview/ThumbnailModel.h"
 #include "product/MainFrm.h"
 #include "product/MsgFrm.h"
+#include "product/PasswordForm.h"
 #include "product/PreviewButtons.h"
 #include "product/ReportText.h"
 #include "testsupport/ModalDialogs.h"
@@ -75,16 +79,14 @@ QImage Thumbnail(const TThumbnailModel& model, int row) {
   return model.data(model.index(row), TThumbnailModel::ImageRole).value<QImage>();
 }
 
-// A row the list shows now.
-int ShownRow(const QListView& list) {
+// The rows the list shows now, wholly or in part.
+QList<int> RowsInSight(const QListView& list) {
+  QList<int> rows;
   const QRect area = list.viewport()->rect();
-  for (int y = area.top() + 4; y < area.bottom(); y += 8) {
-    for (int x = area.left() + 4; x < area.right(); x += 8) {
-      const QModelIndex index = list.indexAt({x, y});
-      if (index.isValid()) return index.row();
-    }
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
+    if (list.visualRect(list.model()->index(row, 0)).intersects(area)) rows << row;
   }
-  return -1;
+  return rows;
 }
 
 }  // namespace
@@ -137,6 +139,7 @@ class ResultPreviewTest : public QObject {
     m_dialogs = std::make_unique<TModalDialogs>();
   }
   void cleanup() {
+    SetPasswordAsker({});
     m_dialogs.reset();
     SetMessageService(nullptr);
     SetShellService(nullptr);
@@ -171,6 +174,88 @@ class ResultPreviewTest : public QObject {
     });
     form->btnRepairClick();
     QCOMPARE(m_dialogs->Handled(), 1);
+  }
+
+  // A source encrypted with a user password keeps its encryption: the result dialog and the Preview
+  // button open the repaired document with the password that opened the source (the user's or the
+  // owner's, typed after a wrong one), and draw its pages. The next repair drops the password, which
+  // the log, the settings and the files never held.
+  void encryptedDocumentPreviewsWithItsPassword_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("user password") << QStringLiteral("Üser-7k");
+    QTest::newRow("owner password") << QStringLiteral("owner-Q2");
+  }
+  void encryptedDocumentPreviewsWithItsPassword() {
+    QFETCH(QString, typed);
+    const QString user = QStringLiteral("Üser-7k");
+    const QString owner = QStringLiteral("owner-Q2");
+    const QString plain = WriteFile(QStringLiteral("plain.pdf"), MakeSamplePdf(3));
+    const QString source = m_tmp->filePath(QStringLiteral("locked.pdf"));
+    QCOMPARE(QProcess::execute(QStringLiteral("qpdf"),
+                               {QStringLiteral("--warning-exit-0"), QStringLiteral("--encrypt"), user, owner,
+                                QStringLiteral("256"), QStringLiteral("--"), plain, source}),
+             0);
+    QList<int> attempts;
+    SetPasswordAsker([&](QWidget*, const QString&, int attempt) -> std::optional<QString> {
+      attempts << attempt;
+      return attempt == 1 ? QStringLiteral("wrong") : typed;
+    });
+    auto form = Start();
+    const QString target = m_tmp->filePath(QStringLiteral("locked_fixed.pdf"));
+    form->txtSrcFile->setText(source);
+    form->txtDstFile->setText(target);
+    const auto pagesDrawn = [](const TPagePreview& preview) {
+      const TThumbnailModel& model = preview.Model();
+      QTRY_COMPARE(model.rowCount(), 3);
+      QTRY_COMPARE(model.CachedCount(), 3);
+      QVERIFY(preview.labState->isHidden());
+      for (int row = 0; row < 3; ++row)
+        QVERIFY2(InkedShare(Thumbnail(model, row)) > 0.05, qPrintable(QString::number(row)));
+    };
+    m_dialogs->OnNext([&](QDialog* dialog) {
+      auto* result = qobject_cast<TMsgForm*>(dialog);
+      QVERIFY(result && result->palPreview);
+      pagesDrawn(*result->palPreview);
+    });
+    form->btnRepairClick();
+    QCOMPARE(m_dialogs->Handled(), 1);
+    QCOMPARE(attempts, (QList<int>{1, 2}));
+
+    TPreviewButtons& buttons = form->PreviewButtons();
+    m_dialogs->OnNext([&](QDialog* dialog) {
+      auto* preview = qobject_cast<TPreviewForm*>(dialog);
+      QVERIFY(preview);
+      pagesDrawn(*preview->palPreview);
+    });
+    buttons.btnPreview->click();
+    QCOMPARE(m_dialogs->Handled(), 2);
+
+    // The next repair starts: the document is still listed, but without its password it stays shut.
+    const QString other = WriteFile(QStringLiteral("other.pdf"), kSmallPdf);
+    form->BeginRepair(other, m_tmp->filePath(QStringLiteral("other_fixed.pdf")));
+    form->EndRepair();
+    m_dialogs->OnNext([&](QDialog* dialog) {
+      auto* preview = qobject_cast<TPreviewForm*>(dialog);
+      QVERIFY(preview);
+      QTRY_VERIFY(preview->palPreview->Model().OpenFailed());
+      QVERIFY(!preview->palPreview->labState->isHidden());
+    });
+    buttons.btnPreview->click();
+    QCOMPARE(m_dialogs->Handled(), 3);
+
+    const QString log = form->LogLines().join(u'\n');
+    form.reset();  // writes the settings
+    QStringList files{TUlvoRegIniFile::FileNameFor(GetRegAppName(ProgramPath()))};
+    for (QDirIterator it(m_tmp->path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      files << it.next();
+    for (const QString& secret : {user, owner}) {
+      QVERIFY(!log.contains(secret));
+      for (const QString& path : files) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QVERIFY2(!file.readAll().contains(secret.toUtf8()), qPrintable(path));
+      }
+    }
   }
 
   // The page whose content reference was lost carries the mark, in the model and on the screen.
@@ -236,14 +321,38 @@ class ResultPreviewTest : public QObject {
     QScrollBar* bar = list.verticalScrollBar();
     for (int step = 1; step <= 4; ++step) {
       bar->setValue(bar->maximum() * step / 4);
-      const int row = ShownRow(list);
-      QVERIFY(row >= 0);
-      QTRY_VERIFY(model.IsCached(row));
+      const QList<int> rows = RowsInSight(list);
+      QVERIFY(!rows.isEmpty());
+      QTRY_VERIFY(std::all_of(rows.cbegin(), rows.cend(), [&](int row) { return model.IsCached(row); }));
       QTRY_COMPARE(model.PendingCount(), 0);
       QVERIFY(model.CachedBytes() <= model.CacheBudget());
     }
     QVERIFY(!model.IsCached(0));
     QTRY_VERIFY(model.IsCached(1999));
+  }
+
+  // Whatever the renderer says reaches the model, however soon: a file that cannot be opened at all
+  // is reported. Pages asked for stay asked for when a row is painted again alone while they are
+  // drawn (a thumbnail arrived and its line was repainted), and no page is drawn twice.
+  void everyPageAskedForIsDrawnOnce() {
+    const TThumbnailModel missing({m_tmp->filePath(QStringLiteral("missing.pdf")), {}, {}}, 100);
+    QTRY_VERIFY(missing.OpenFailed());
+
+    constexpr int kPages = 24;
+    TThumbnailModel model({WriteFile(QStringLiteral("busy.pdf"), MakeBusyPdf(kPages, 10000)), {}, {}}, 200);
+    QTRY_COMPARE(model.rowCount(), kPages);
+    QMap<int, int> draws;
+    connect(&model, &TThumbnailModel::PageDrawn, this, [&](int row) { ++draws[row]; });
+    // As the view paints every row, and once the first thumbnail is there, the last row again alone.
+    for (int row = 0; row < kPages; ++row) Thumbnail(model, row);
+    QTRY_VERIFY(model.IsCached(0));
+    QVERIFY(model.PendingCount() > kPages / 2);
+    Thumbnail(model, kPages - 1);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(draws.size(), kPages);
+    QTRY_COMPARE(model.PendingCount(), 0);
+    QCoreApplication::processEvents();
+    for (int row = 0; row < kPages; ++row) QCOMPARE(draws.value(row), 1);
   }
 
   // A double click shows the page large, with its mark; zooming draws it again larger.

@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     preview.show();
     quillon::WaitForPages(*preview.palPreview);
     preview.grab().save(dir + QStringLiteral("/preview.png"));
-    quillon::TPageViewForm page(&form, form.txtDstFile->text(), 0, 7, {});
+    quillon::TPageViewForm page(&form, preview.palPreview->Source(), 0, 7);
     page.show();
     quillon::WaitForPage(page);
     page.grab().save(dir + QStringLiteral("/page-view.png"));

@@ -132,6 +132,9 @@ std::optional<EngineReport> ReadEngineReport(std::string_view json) {
   report.lineEndConversionsUndone = corrections.Unsigned("lineEndConversions");
   report.fontsSubstituted = corrections.Unsigned("fontsSubstituted");
   report.pageEntriesRemoved = corrections.Unsigned("pageEntries");
+  Members decryption = root.Object("decryption");
+  report.encrypted = decryption.Boolean("encrypted");
+  report.decrypted = decryption.Boolean("decrypted");
   if (!ok) return std::nullopt;
   return report;
 }

@@ -54,6 +54,8 @@ struct EngineReport {
   uint64_t lineEndConversionsUndone = 0;
   uint64_t fontsSubstituted = 0;
   uint64_t pageEntriesRemoved = 0;
+  bool encrypted = false;  // the source is encrypted
+  bool decrypted = false;  // and its contents could be decrypted
 };
 
 // The report of version 1 read from its JSON text; nothing when the text is

@@ -20,7 +20,8 @@ const std::string kReport =
     R"("pages":{"written":2,"promised":-3,"reattached":1,"withoutContent":1,"withoutFonts":1,)"
     R"("damaged":{"count":2,"items":[{"page":1,"content":false,"fonts":true},)"
     R"({"page":2,"content":true,"fonts":false}]}},)"
-    R"("corrections":{"streamLengths":4,"lineEndConversions":5,"fontsSubstituted":6,"pageEntries":7}})";
+    R"("corrections":{"streamLengths":4,"lineEndConversions":5,"fontsSubstituted":6,"pageEntries":7},)"
+    R"("decryption":{"encrypted":true,"decrypted":false}})";
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   size_t at = text.find(from);
@@ -64,6 +65,8 @@ TEST(ReadEngineReport, EveryFieldTheCommandLineTells) {
   EXPECT_EQ(r->lineEndConversionsUndone, 5u);
   EXPECT_EQ(r->fontsSubstituted, 6u);
   EXPECT_EQ(r->pageEntriesRemoved, 7u);
+  EXPECT_TRUE(r->encrypted);
+  EXPECT_FALSE(r->decrypted);
 
   r = ReadEngineReport(Replaced(kReport, R"("promised":-3,)", ""));
   ASSERT_TRUE(r) << "a tree without a count promises nothing";

@@ -842,6 +842,13 @@ TEST_F(QuillonEncrypted, AMissingOrWrongPasswordIsReported) {
     EXPECT_NE(r.err.find("did not complete"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(m_docs / "locked_fixed.pdf"));
   }
+  // Quiet, the error line alone says why.
+  const ProcessResult quiet = Quillon({"-q", "locked.pdf"});
+  EXPECT_EQ(quiet.exitCode, 1);
+  EXPECT_EQ(quiet.out, "");
+  EXPECT_NE(quiet.err.find("did not complete: the document is encrypted and could not be decrypted"),
+            std::string::npos)
+      << quiet.err;
   const ProcessResult missing = Quillon({"--password-file=missing.txt", "locked.pdf"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("cannot read the password file 'missing.txt'"), std::string::npos)

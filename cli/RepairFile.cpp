@@ -53,7 +53,13 @@ RepairReport RepairFile(const RepairTask& task, RepairObserver& observer) {
   if (StopRequested()) {
     report = Report(RepairResult::kStopped, "stopped");
   } else if (!outcome.complete || outcome.outputFile.empty()) {
-    report = Report(RepairResult::kFailed, "the repair of " + Shown(task.source, true) + " did not complete");
+    // The engine's own line says so too, but not with --quiet.
+    const bool locked = engine && engine->encrypted && !engine->decrypted;
+    report =
+        Report(RepairResult::kFailed, "the repair of " + Shown(task.source, true) + " did not complete" +
+                                          (locked ? ": the document is encrypted and could not be decrypted "
+                                                    "(its password goes with --password or --password-file)"
+                                                  : ""));
   } else if (engine && engine->verdict == Verdict::kFailed) {
     report = Report(RepairResult::kFailed, "no page of " + Shown(task.source, true) + " could be recovered");
   } else {

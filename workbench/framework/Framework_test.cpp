@@ -297,6 +297,13 @@ class FrameworkTest : public QObject {
       compare(control, form.txtSrcFile,
               control->metaObject()->className() + (u' ' + control->property("skinElement").toString()));
     }
+    // A link is entered with Tab, which marks it.
+    form.MainTabChange(4);
+    form.imgLogo->setFocus();
+    const QImage unfocusedLink = form.labHomepage->grab().toImage();
+    form.labHomepage->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), form.labHomepage);
+    if (form.labHomepage->grab().toImage() == unfocusedLink) unchanged << QStringLiteral("link");
     form.MainTabChange(3);
     compare(form.btnOptionsSubTab, form.btnRepairTab, QStringLiteral("option tab"));
     form.SubTabChange(2);

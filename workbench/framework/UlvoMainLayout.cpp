@@ -317,13 +317,19 @@ void TUlvoMainForm::CreateAboutPanel() {
   labCopyrightNotice->resize(740, 72);
   labCopyrightNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labHomepagePrompt = MakeLabel(palAboutTab, 152, 250, QStringLiteral("prompt"));
-  labHomepage = MakeLabel(palAboutTab, 300, 250);
+  labHomepage = MakeLabel(palAboutTab, 300, 248);  // 2 px up: its focus frame's room
   labSupportCenterPrompt = MakeLabel(palAboutTab, 152, 282, QStringLiteral("prompt"));
-  labSupportCenter = MakeLabel(palAboutTab, 300, 282);
+  labSupportCenter = MakeLabel(palAboutTab, 300, 280);
   labSupportEmailPrompt = MakeLabel(palAboutTab, 600, 282, QStringLiteral("prompt"));
-  labEmail = MakeLabel(palAboutTab, 700, 282);
+  labEmail = MakeLabel(palAboutTab, 700, 280);
   labSupportEmailPrompt->hide();
   labEmail->hide();
+  // The links are reached with Tab too, and show which one has the focus.
+  for (QLabel* link : {labHomepage, labSupportCenter, labEmail}) {
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setFocusPolicy(Qt::StrongFocus);
+    link->setProperty("skinElement", QStringLiteral("link"));
+  }
   connect(labHomepage, &QLabel::linkActivated, this, &TUlvoMainForm::labHomepageClick);
   connect(labSupportCenter, &QLabel::linkActivated, this, &TUlvoMainForm::labSupportCenterClick);
   connect(labEmail, &QLabel::linkActivated, this, &TUlvoMainForm::labEmailClick);

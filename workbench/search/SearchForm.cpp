@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "framework/UlvoMain.h"
 #include "framework/UlvoMsgService.h"
 #include "framework/UlvoSkin.h"
@@ -81,8 +83,11 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent), FFinder(new TFileFi
   connect(FFinder, &TFileFinder::OnEnd, this, &TSearchForm::SearchEnd);
 
   setMinimumSize(kSearchFormMinWidth, kSearchFormMinHeight);
-  resize(kSearchFormWidth, kSearchFormHeight);
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  // Never larger than the screen's free area, when that has room for less.
+  const QRect room = this->screen() ? this->screen()->availableGeometry() : QRect();
+  resize(room.isValid() ? std::min(kSearchFormWidth, room.width()) : kSearchFormWidth,
+         room.isValid() ? std::min(kSearchFormHeight, room.height()) : kSearchFormHeight);
+  if (room.isValid()) move(room.center() - rect().center());
   InitUI();
   ClearSearchResults();
   Timer->stop();

@@ -127,6 +127,14 @@ class SearchFormTest : public QObject {
     m_answerer.confirmAnswer = TMsgButton::Yes;
   }
 
+  // Never larger than the screen's free area; the small-screen run of this
+  // test has 800 x 500 for a window that would open at 965 x 595.
+  void opensWithinTheScreen() {
+    TSearchForm form;
+    form.show();
+    QVERIFY(form.screen()->availableGeometry().contains(form.geometry()));
+  }
+
   // Masks (shell patterns, any case), recursion, links and pseudo file systems.
   void masksAndRecursion() {
     const QString savedFilter = str::SSearchFileFilter;

@@ -189,7 +189,7 @@ void TUlvoMainForm::RunBatchRows(TBatchCounts& counts) {
     QTreeWidgetItem* row = FileList->topLevelItem(i);
     const QString source = row->text(kBatchSourceColumn);
     const QString target = row->text(kBatchTargetColumn);
-    TCheck check = CheckTarget(source, target, ask, false);
+    TCheck check = CheckTarget(source, target, ask);
     if (check == TCheck::Go) check = CheckTempSpace(source, ask);
     if (check == TCheck::Cancelled) {
       MarkAborted(row, source);

@@ -400,9 +400,10 @@ class TUlvoMainForm : public QWidget {
     bool noToAll = false;
   };
 
-  // The output checks of one repair, in their order; reportFolderError
-  // tells whether a folder that cannot be created is reported to the user.
-  TCheck CheckTarget(const QString& source, const QString& target, const TAsk& ask, bool reportFolderError);
+  // The output checks of one repair, in their order. A folder that cannot be
+  // created is an error box in a single repair and a log line in a batch,
+  // which goes on without waiting.
+  TCheck CheckTarget(const QString& source, const QString& target, const TAsk& ask);
   TCheck CheckTempSpace(const QString& source, const TAsk& ask);
   // Shows the result of a single repair: message box or result dialog.
   void ShowRepairResult(const QString& text, bool useMessageBox);

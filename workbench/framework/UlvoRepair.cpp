@@ -131,7 +131,7 @@ void TUlvoMainForm::btnRepairClick() {
                : TCheck::Refused;
   };
   const QString tempDir = txtTempDir->text();
-  if (CheckTarget(sourceText, targetText, ask, true) != TCheck::Go ||
+  if (CheckTarget(sourceText, targetText, ask) != TCheck::Go ||
       (!IsTempDirReady(tempDir) && !EnsureTempDir(tempDir)) ||
       CheckTempSpace(sourceText, ask) != TCheck::Go) {
     AppendLog(FormatText(str::SRepairAbort, {ExtractFileName(sourceText)}));
@@ -153,7 +153,14 @@ void TUlvoMainForm::btnRepairClick() {
 }
 
 TUlvoMainForm::TCheck TUlvoMainForm::CheckTarget(const QString& source, const QString& target,
-                                                 const TAsk& ask, bool reportFolderError) {
+                                                 const TAsk& ask) {
+  const auto refuse = [this](const QString& text) {
+    if (InBatchRepair())
+      AppendLog(text);
+    else
+      ShowMessage(this, TMsgType::Error, text, TMsgButton::OK);
+    return TCheck::Refused;
+  };
   const QString full = FullPath(target);
   const QString name = ExtractFileName(target);
   if (IsTargetFile()) {
@@ -168,10 +175,7 @@ TUlvoMainForm::TCheck TUlvoMainForm::CheckTarget(const QString& source, const QS
               ask(TQuestion::MissingFolder, FormatText(str::SPathNotExistWarning, {folder, name}));
           answer != TCheck::Go)
         return answer;
-      if (!QDir().mkpath(folder)) {
-        ShowMessage(this, TMsgType::Error, FormatText(str::SCreateDirError, {folder}), TMsgButton::OK);
-        return TCheck::Refused;
-      }
+      if (!QDir().mkpath(folder)) return refuse(FormatText(str::SCreateDirError, {folder}));
     }
     if (TargetFileExists(target)) {
       if (const TCheck answer = ask(TQuestion::ExistingFile, FormatText(str::SFileExistWarning, {name}));
@@ -179,9 +183,7 @@ TUlvoMainForm::TCheck TUlvoMainForm::CheckTarget(const QString& source, const QS
         return answer;
     }
   } else if (!QDir().mkpath(full)) {
-    if (reportFolderError)
-      ShowMessage(this, TMsgType::Error, FormatText(str::SCreateDirError, {target}), TMsgButton::OK);
-    return TCheck::Refused;
+    return refuse(FormatText(str::SCreateDirError, {target}));
   }
   if (!HasTargetFreeSpace(source, target))
     return ask(TQuestion::TargetSpace,

@@ -681,6 +681,32 @@ class MainFormTest : public QObject {
     QVERIFY(form->btnAddFiles->isEnabled());
   }
 
+  // In a batch the output's errors go to the log and the batch goes on: a
+  // folder that cannot be made (a file stands where it would be), a
+  // destination that cannot be placed (a FIFO). The questions (make the
+  // folder? replace the existing name?) and the total are the only boxes.
+  void batchOutputErrorsGoToTheLog() {
+    auto form = Start();
+    const QString blocker = WriteFile(QStringLiteral("blocker"), kSmallPdf);
+    const QString fifo = m_tmp->filePath(QStringLiteral("fifo.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+      QVERIFY(form->AddFileToList(WriteFile(QString::fromLatin1(name), kSmallPdf)));
+    form->FileList->topLevelItem(0)->setText(kBatchTargetColumn, blocker + QStringLiteral("/sub/a.pdf"));
+    form->FileList->topLevelItem(1)->setText(kBatchTargetColumn, fifo);
+    form->btnRepairFilesClick();
+
+    QCOMPARE(BatchStatuses(*form), (QStringList{"Skipped", "Failed", "Repaired"}));
+    const QStringList boxes = m_answerer->Texts();
+    QVERIFY2(boxes.size() == 3, qPrintable(boxes.join(QStringLiteral(" | "))));
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Warning 4:")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[1].startsWith(QStringLiteral("Warning 1:")), qPrintable(boxes[1]));
+    QCOMPARE(boxes[2], QStringLiteral("1 file(s) repaired completely, 0 in part, 1 failed, 1 skipped."));
+    const QStringList log = form->LogLines();
+    QCOMPARE(log.filter(QStringLiteral("Cannot create the directory")).size(), 1);
+    QCOMPARE(log.filter(QStringLiteral("is not a regular file")).size(), 1);
+  }
+
   // The engine's report decides what the user is told and whether a document is placed: the summary
   // in the log (and in the saved log), the result dialog for a document, a box for a failure.
   void reportDecidesTheResult_data() {

@@ -114,8 +114,9 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
   std::optional<placement::Placement> place =
       placement::Placement::Prepare(QFile::encodeName(target).toStdString(), error);
   if (!place) {
+    // In the log in any case; a batch goes on without waiting for the user.
     const QString text = ReportPlacementError(target, error);
-    ShowMessage(this, TMsgType::Error, text, TMsgButton::OK);
+    if (!InBatchRepair()) ShowMessage(this, TMsgType::Error, text, TMsgButton::OK);
     return 0;
   }
   RepairOptionsStruct options{};

@@ -124,6 +124,33 @@ QString IsolatedInLayout(const QString& text) {
   return QGuiApplication::layoutDirection() == Qt::RightToLeft ? Isolated(text) : text;
 }
 
+QString IsolatePathsInLayout(const QString& text, const QStringList& paths) {
+  if (QGuiApplication::layoutDirection() != Qt::RightToLeft) return text;
+  // The marks that may close a quoted name in the engine's languages.
+  static const QString kClosers = QStringLiteral("'\"\u2019\u201D\u00BB\u300D\u300F");
+  QString result;
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype length = 0;
+    for (const QString& path : paths) {
+      if (!path.isEmpty() && path.size() > length && QStringView(text).mid(i).startsWith(path))
+        length = path.size();
+    }
+    if (length == 0) {
+      result += text[i++];
+      continue;
+    }
+    qsizetype end = i + length;
+    if (text[end - 1] == u'/' || (end < text.size() && text[end] == u'/')) {
+      while (end < text.size() && !text[end].isSpace() && !kClosers.contains(text[end])) ++end;
+      // A sentence's last mark is no part of the name.
+      while (end > i + length && QStringLiteral(".,;:").contains(text[end - 1])) --end;
+    }
+    result += Isolated(text.mid(i, end - i));
+    i = end;
+  }
+  return result;
+}
+
 void ApplyLangLayoutDirection(const QString& langStr) {
   const Qt::LayoutDirection direction = LangLayoutDirection(langStr);
   // Installed when first needed, so that a program in a left-to-right language keeps its style untouched.

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractItemView;
@@ -19,6 +20,14 @@ Qt::LayoutDirection LangLayoutDirection(const QString& langStr);
 // text isolated (see Isolated) while the program lays out right to left:
 // for a path or name that stands apart in a message, such as one per line.
 QString IsolatedInLayout(const QString& text);
+
+// text with every occurrence of the given paths isolated while the program
+// lays out right to left, for texts that others wrote around them (the
+// engine's messages). A path that names a folder takes in the rest of the
+// name after it (up to white space or a quotation mark): the file the
+// engine made there (without a sentence's last mark). Where several paths
+// start at one place the longest wins.
+QString IsolatePathsInLayout(const QString& text, const QStringList& paths);
 
 // Lays every window of the program out in the language's direction. While a
 // right-to-left language is current, access keys are not underlined: Qt

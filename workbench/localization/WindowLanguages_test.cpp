@@ -461,7 +461,16 @@ class WindowLanguagesTest : public QObject {
     QVERIFY(leftOf(slash) < leftOf(slash + 1));
     QVERIFY(leftOf(slash + 1) < leftOf(slash + 6));
     QVERIFY(leftOf(slash + 6) < leftOf(path.size() + slash - 1));
+    // The engine's lines hold the repair's paths too: the source, the target,
+    // and files in the temporary folder.
+    const QString target = QStringLiteral("/home/user/report_fixed.pdf");
+    const QStringList paths{path, target, QStringLiteral("/tmp")};
+    const QString engineLine = QStringLiteral("\u062E\u0637\u0623 '%1' \u0648 /tmp/QLN3.pdf.").arg(target);
+    QCOMPARE(IsolatePathsInLayout(engineLine, paths),
+             QStringLiteral("\u062E\u0637\u0623 '%1' \u0648 %2.")
+                 .arg(Isolated(target), Isolated(QStringLiteral("/tmp/QLN3.pdf"))));
     Choose(QStringLiteral("ENU"));
+    QCOMPARE(IsolatePathsInLayout(engineLine, paths), engineLine);
     QCOMPARE(m_form->txtRepairLog->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
     QCOMPARE(FormatText(str::SRepairDstFile, {path}), QStringLiteral("Output fixed file as: '%1'").arg(path));
   }

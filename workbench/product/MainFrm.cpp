@@ -64,21 +64,26 @@ TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::HandleEngineMessage(int code, const void* payload, bool& handled) {
   handled = true;
+  // The engine's texts hold the repair's paths, which read from left to
+  // right in every language.
+  const auto engineText = [this](const void* text) {
+    return IsolatePathsInLayout(EngineText(text), FRepairPaths);
+  };
   switch (code) {
     case CB_LOG: {
-      const QString text = EngineText(payload);
+      const QString text = engineText(payload);
       AppendLog(text == QStringLiteral("-") ? LogSeparator() : text);
       FEngineLogged = true;
       break;
     }
     case CB_OUTPUT_FILE:
-      FReports.append(EngineText(payload));
+      FReports.append(EngineText(payload));  // a path to use, not to show
       // The engine logs its reading stage only once its file exists; a name
       // it reports without having got there may be another repair's file.
       FEngineFile = FEngineLogged ? FReports.last() : QString();
       break;
     case CB_ERROR:
-      FLastEngineError = EngineText(payload);
+      FLastEngineError = engineText(payload);
       AppendErrorLines(FLastEngineError);
       break;
     case CB_REPORT:
@@ -91,9 +96,9 @@ void TMainForm::HandleEngineMessage(int code, const void* payload, bool& handled
       // A batch goes on without waiting for the user: the alert goes to the
       // log, where the error it repeats usually stands already.
       if (!InBatchRepair()) {
-        ShowMessage(this, TMsgType::Information, EngineText(payload), TMsgButton::OK);
-      } else if (EngineText(payload) != FLastEngineError) {
-        AppendErrorLines(EngineText(payload));
+        ShowMessage(this, TMsgType::Information, engineText(payload), TMsgButton::OK);
+      } else if (engineText(payload) != FLastEngineError) {
+        AppendErrorLines(engineText(payload));
       }
       break;
     default:
@@ -121,6 +126,7 @@ int TMainForm::DoRepair(const QString& source, const QString& target) {
   }
   RepairOptionsStruct options{};
   GetRepairOptionsStruct(options);
+  FRepairPaths = {source, target, txtTempDir->text()};
   QByteArray password;
   const int result = RunEngineRepair(source, target, options, txtTempDir->text(), this, password);
   // A document without a page is no repair: nothing is placed.

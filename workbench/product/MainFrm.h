@@ -80,6 +80,7 @@ class TMainForm : public TUlvoMainForm {
   QString FEngineFile;
   bool FEngineLogged = false;
   QString FLastEngineError;
+  QStringList FRepairPaths;  // the source, the target and the temporary folder of the repair under way
   std::optional<TRepairReport> FReport;
   // What the result dialog previews of the document the running repair placed.
   std::optional<TPreviewSource> FPlaced;

@@ -214,6 +214,27 @@ class WindowLanguagesTest : public QObject {
         TPreviewSource{QStringLiteral("/missing/a.pdf"), str::SVerdictIntact, {}});
   }
 
+  // The other dialogs: the preview's own window and its page view, the offer
+  // of a new version, the password dialog after a refused password.
+  QStringList DialogFaults() {
+    QStringList faults;
+    const auto check = [&faults](QWidget& dialog, const QString& name) {
+      dialog.show();
+      for (const QString& fault : StrayControls(&dialog)) faults << name + QStringLiteral(": ") + fault;
+      dialog.hide();
+    };
+    const TPreviewSource document{QStringLiteral("/missing/a.pdf"), str::SVerdictPartial, {}};
+    TPreviewForm preview(m_form.get(), document);
+    check(preview, QStringLiteral("preview"));
+    TPageViewForm page(m_form.get(), {document.path, QString(), {{1, {true, true}}}}, 0, 1);
+    check(page, QStringLiteral("page view"));
+    TNewVersionForm newVersion(m_form.get(), {}, {}, QStringLiteral("2.0"));
+    check(newVersion, QStringLiteral("new version"));
+    TPasswordForm password(m_form.get(), QStringLiteral("a.pdf"), true);
+    check(password, QStringLiteral("password dialog"));
+    return faults;
+  }
+
   // The search window, with its advanced panel closed and open.
   QStringList SearchFaults() {
     QStringList faults = StrayControls(m_search) + ClippedColumns(m_search->fl);
@@ -274,6 +295,7 @@ class WindowLanguagesTest : public QObject {
       QStringList stray = PageFaults() + SearchFaults();
       for (const QString& fault : StrayControls(result.get()))
         stray << QStringLiteral("result dialog: ") + fault;
+      stray << DialogFaults();
       check(stray.isEmpty(), stray.join(QStringLiteral("; ")));
     }
     m_form->resize(m_form->minimumSize());

@@ -11,9 +11,9 @@ class CPDFDict;
 // above - is removed from the "/Kids" array that holds it, a "/Parent" of
 // the root is removed, a pages node reached without a "/Kids" array gets an
 // empty one and a page reached loses the "/Kids" it has (readers tell a
-// page from a pages node by its kids), so that the tree written is a tree. Gives every pages node reached the number of page nodes
-// below it; "/Count" is set only where it is not already an integer of that
-// value, and nodes outside the root's subtree keep theirs.
+// page from a pages node by its kids), so that the tree written is a tree. Gives every pages node reached the
+// number of page nodes below it; "/Count" is set only where it is not already an integer of that value, and
+// nodes outside the root's subtree keep theirs.
 void RemoveRepeatsAndCountPages(CPDFDict& root);
 
 }  // namespace quillon

@@ -270,9 +270,9 @@ std::string Rewritten(const fs::path& folder, bool bCompressed) {
   const fs::path sample = folder / "sample.pdf";
   const fs::path rewritten = folder / "rewritten.pdf";
   WriteFile(sample, MakeSampleDocument().bytes);
-  const ProcessResult r =
-      RunProcess({"qpdf", bCompressed ? "--object-streams=generate" : "--object-streams=disable",
-                  bCompressed ? "--compress-streams=y" : "--compress-streams=n", sample.string(), rewritten.string()});
+  const ProcessResult r = RunProcess(
+      {"qpdf", bCompressed ? "--object-streams=generate" : "--object-streams=disable",
+       bCompressed ? "--compress-streams=y" : "--compress-streams=n", sample.string(), rewritten.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   return ReadFile(rewritten);
 }
@@ -298,8 +298,9 @@ TEST_F(RepairEndToEnd, GenuineCarriageReturnsInABinaryStreamStay) {
   // A stream that holds CR LF as data, in a file whose other lines end in LF
   // alone: not converted, so its bytes and stated length stand.
   const std::string binary = "\x01\r\n\x02\r\n";
-  const std::string bytes = MakeSampleDocument().bytes + "20 0 obj << /Length " + std::to_string(binary.size()) +
-                            " >>\nstream\n" + binary + "\nendstream\nendobj\n";
+  const std::string bytes = MakeSampleDocument().bytes + "20 0 obj << /Length " +
+                            std::to_string(binary.size()) + " >>\nstream\n" + binary +
+                            "\nendstream\nendobj\n";
   Recorder r;
   ASSERT_EQ(Repair(bytes, r), 1);
   const std::string written = ReadFile(output);

@@ -39,8 +39,8 @@ std::string MakeLargeDocument(int fillers);
 struct Damage {
   std::string name;
   std::string bytes;
-  int expectedPages;       // pdfinfo's page count of the repaired file
-  int expectedContents;    // page content streams that survive the damage
+  int expectedPages;     // pdfinfo's page count of the repaired file
+  int expectedContents;  // page content streams that survive the damage
 };
 
 std::vector<Damage> DamagedSamples();

@@ -250,6 +250,7 @@ void TUlvoMainForm::MainTabChange(int index) {
     palLeftFooter->raise();
   }
   MainTabChanged(index);
+  FitProgressCaptions();
 }
 
 void TUlvoMainForm::FitFooter() {

@@ -269,6 +269,8 @@ class TUlvoMainForm : public QWidget {
   QLabel* labConsumedTimePrompt;
   QLabel* labConsumedTime;
   QProgressBar* Gauge;
+  // Says which gauge it is, while the strip stands on the Batch Repair panel.
+  QLabel* labFileProgressCaption;
   QLabel* labRepairLogPrompt;
   QPlainTextEdit* txtRepairLog;
   QPushButton* btnSaveLog;
@@ -276,6 +278,7 @@ class TUlvoMainForm : public QWidget {
   TUlvoPanel* palBatchRepairTab;
   TUlvoPanel* palBatchProgress;
   QLabel* labBatchProgress;
+  QLabel* labBatchProgressCaption;
   QLabel* labBatchConsumedTimePrompt;
   QLabel* labBatchConsumedTime;
   QProgressBar* BatchGauge;
@@ -438,6 +441,8 @@ class TUlvoMainForm : public QWidget {
   void FitFooter();
   // Places every control whose place follows the window's size or a caption's width.
   void LayoutControls();
+  // Each progress strip's percentage follows the caption that names its gauge.
+  void FitProgressCaptions();
   // The client panel takes the window's size, at least the least size.
   void FitClientArea();
   // The batch list's status column fits every status of the language.

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
+#include <utility>
 
 #include "framework/DragEdit.h"
 #include "framework/LogDlg.h"
@@ -88,6 +89,8 @@ constexpr int kStripLabelTop = 6;
 constexpr int kElapsedAfterPrompt = 100;
 constexpr int kGaugeTop = 30;
 constexpr int kGaugeHeight = 10;
+// Between a progress strip's caption and its percentage.
+constexpr int kCaptionGap = 6;
 
 // The width the button needs for the widest of its captions, at least least.
 int FittedWidth(QPushButton* button, int least, const QStringList& captions) {
@@ -141,12 +144,14 @@ TUlvoPanel* MakePage(QWidget* client) {
   return page;
 }
 
-// A progress strip at rect: the percentage at its left, the elapsed-time
-// prompt at promptLeft with the time after it, the gauge across below them.
-TUlvoPanel* MakeProgressStrip(QWidget* parent, const QRect& rect, int promptLeft, QLabel*& progress,
-                              QLabel*& prompt, QLabel*& elapsed, QProgressBar*& gauge) {
+// A progress strip at rect: the caption that names its gauge at its left with
+// the percentage after it, the elapsed-time prompt at promptLeft with the time
+// after it, the gauge across below them.
+TUlvoPanel* MakeProgressStrip(QWidget* parent, const QRect& rect, int promptLeft, QLabel*& caption,
+                              QLabel*& progress, QLabel*& prompt, QLabel*& elapsed, QProgressBar*& gauge) {
   auto* strip = new TUlvoPanel(parent, QStringLiteral("progress"));
   strip->setGeometry(rect);
+  caption = MakeLabel(strip, kStripPadding, kStripLabelTop);
   progress = MakeLabel(strip, kStripPadding, kStripLabelTop);
   prompt = MakeLabel(strip, promptLeft, kStripLabelTop);
   elapsed = MakeLabel(strip, promptLeft + kElapsedAfterPrompt, kStripLabelTop, QStringLiteral("value"));
@@ -217,8 +222,8 @@ void TUlvoMainForm::CreateRepairPanel() {
   connect(btnSrcSearch, &QPushButton::clicked, this, &TUlvoMainForm::btnSrcSearchClick);
   connect(btnDstMore, &QPushButton::clicked, this, &TUlvoMainForm::btnDstMoreClick);
 
-  palProgress = MakeProgressStrip(palRepairTab, {20, 102, 915, 50}, 600, labProgress, labConsumedTimePrompt,
-                                  labConsumedTime, Gauge);
+  palProgress = MakeProgressStrip(palRepairTab, {20, 102, 915, 50}, 600, labFileProgressCaption, labProgress,
+                                  labConsumedTimePrompt, labConsumedTime, Gauge);
 
   labRepairLogPrompt = MakeLabel(palRepairTab, 20, kLogPromptTop);
   txtRepairLog = new QPlainTextEdit(palRepairTab);
@@ -233,8 +238,9 @@ void TUlvoMainForm::CreateRepairPanel() {
 void TUlvoMainForm::CreateBatchPanel() {
   palBatchRepairTab = MakePage(palClient);
 
-  palBatchProgress = MakeProgressStrip(palBatchRepairTab, {20, 80, 795, 50}, 480, labBatchProgress,
-                                       labBatchConsumedTimePrompt, labBatchConsumedTime, BatchGauge);
+  palBatchProgress =
+      MakeProgressStrip(palBatchRepairTab, {20, 80, 795, 50}, 480, labBatchProgressCaption, labBatchProgress,
+                        labBatchConsumedTimePrompt, labBatchConsumedTime, BatchGauge);
   btnRepairFiles = MakeButton(palBatchRepairTab, QStringLiteral("startbutton"), {825, 80, 110, 50});
   connect(btnRepairFiles, &QPushButton::clicked, this, &TUlvoMainForm::btnRepairFilesClick);
 
@@ -391,6 +397,8 @@ void TUlvoMainForm::ApplyUIStrings() {
                                                                                : Qt::AlignLeft);
   txtRepairLog->document()->setDefaultTextOption(logOption);
 
+  SetLabel(labFileProgressCaption, str::SBatchFileProgressLabel);
+  SetLabel(labBatchProgressCaption, str::SBatchTotalProgressLabel);
   SetLabel(labBatchProgress, FormatText(str::SGaugePercentCompleted, {BatchGauge->value()}));
   SetLabel(labBatchConsumedTimePrompt, str::SConsumedTimePromptLabel);
   SetLabel(labBatchFileListPrompt, str::SBatchFileListPromptLabel);
@@ -463,6 +471,18 @@ void TUlvoMainForm::FitClientArea() {
                     std::max(kMainFormHeight, height() - (needsHorizontal ? barHeight : 0)));
 }
 
+void TUlvoMainForm::FitProgressCaptions() {
+  // The current file's strip names its gauge only beside the whole batch's.
+  labFileProgressCaption->setVisible(palProgress->parentWidget() == palBatchRepairTab);
+  for (auto [caption, progress] : {std::pair{labFileProgressCaption, labProgress},
+                                   std::pair{labBatchProgressCaption, labBatchProgress}}) {
+    caption->adjustSize();
+    // A tall script rises, rather than reach down onto the gauge.
+    caption->move(caption->x(), std::min(kStripLabelTop, kGaugeTop - caption->height()));
+    MoveLeft(progress, caption->isHidden() ? caption->x() : RightOf(caption) + kCaptionGap);
+  }
+}
+
 void TUlvoMainForm::LayoutControls() {
   FitClientArea();
   const int clientWidth = palClient->width();
@@ -530,6 +550,7 @@ void TUlvoMainForm::LayoutControls() {
   palBatchProgress->setGeometry(FileList->x(), palBatchProgress->y(), FileList->width(),
                                 palBatchProgress->height());
   BatchGauge->resize(palBatchProgress->width() - 2 * BatchGauge->x(), BatchGauge->height());
+  FitProgressCaptions();
   ShowElapsed(labConsumedTime, labConsumedTimePrompt, FInRepair ? NowInDays() - FStartTime : 0);
   ShowElapsed(labBatchConsumedTime, labBatchConsumedTimePrompt,
               FInBatchRepair ? NowInDays() - FBatchStartTime : 0);

@@ -23,6 +23,8 @@
   X(Framework, MainForm, SBatchSrcFileNameColumn, "Source File Name")                                        \
   X(Framework, MainForm, SBatchDstFileNameColumn, "Target File Name")                                        \
   X(Framework, MainForm, SBatchRepairStatusColumn, "Repair Status")                                          \
+  X(Framework, MainForm, SBatchFileProgressLabel, "Current file:")                                           \
+  X(Framework, MainForm, SBatchTotalProgressLabel, "All files:")                                             \
   X(Framework, MainForm, SAddFilesCaption, "Ad&d Files")                                                     \
   X(Framework, MainForm, SSearchFilesCaption, "Search F&iles")                                               \
   X(Framework, MainForm, SRemoveFilesCaption, "Re&move Files")                                               \

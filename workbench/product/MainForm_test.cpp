@@ -24,12 +24,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <tuple>
 
 #include "framework/DragEdit.h"
 #include "framework/HiddenMsgWnd.h"
 #include "framework/LogDlg.h"
 #include "framework/UlvoMgfm.h"
 #include "framework/UlvoMsgService.h"
+#include "framework/UlvoPanel.h"
 #include "framework/UlvoRegIni.h"
 #include "framework/UlvoShell.h"
 #include "localization/AppLang.h"
@@ -870,6 +872,18 @@ class MainFormTest : public QObject {
     form->btnRepairFilesClick();
     QCOMPARE(values, (QList<int>{12, 25, 37, 50, 62, 75, 87, 100}));
     QCOMPARE(form->labBatchProgress->text(), QStringLiteral("100% completed"));
+    // On the Batch Repair panel each strip names its gauge, ahead of its percentage.
+    form->MainTabChange(2);
+    QCOMPARE(form->palProgress->parentWidget(), form->palBatchRepairTab);
+    for (auto [caption, progress, text] :
+         {std::tuple{form->labFileProgressCaption, form->labProgress, QStringLiteral("Current file:")},
+          std::tuple{form->labBatchProgressCaption, form->labBatchProgress, QStringLiteral("All files:")}}) {
+      QVERIFY(caption->isVisibleTo(form->palBatchRepairTab));
+      QCOMPARE(caption->text(), text);
+      QVERIFY(caption->geometry().right() < progress->x());
+    }
+    form->MainTabChange(1);
+    QVERIFY(form->labFileProgressCaption->isHidden());
   }
 
   void fileListAddRemoveAndSearch() {

@@ -42,6 +42,9 @@ damaged medium that cannot be read are taken as zeros.
 
 This package holds the command-line tool quillon and the repair engine it
 shares with the desktop workbench in quillon-workbench.")
+# It takes over the files of the single package the project once made.
+set(CPACK_DEBIAN_QUILLON_PACKAGE_REPLACES "quillon-pdf-repair (<< 1.0.0-1)")
+set(CPACK_DEBIAN_QUILLON_PACKAGE_BREAKS "quillon-pdf-repair (<< 1.0.0-1)")
 set(CPACK_COMPONENTS_ALL quillon)
 
 if(TARGET repairapp)
@@ -57,6 +60,8 @@ file, a page to repair a list of files, a search for PDF files on the local
 file systems, an update check, and the interface in 95 languages.")
   # The engine in its private folder comes from quillon of the same build.
   set(CPACK_COMPONENT_WORKBENCH_DEPENDS quillon)
+  # Qt's own texts (the standard dialogs, context menus) in the interface's language.
+  set(CPACK_DEBIAN_WORKBENCH_PACKAGE_RECOMMENDS qt6-translations-l10n)
   list(APPEND CPACK_COMPONENTS_ALL workbench)
 endif()
 

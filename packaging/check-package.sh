@@ -138,6 +138,11 @@ echo "$cli_depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//' | grep -q -x -
 echo "$gui_depends" | grep -q -F "quillon (= $version)" || fail "quillon-workbench must depend on quillon (= $version): $gui_depends"
 echo "$gui_depends" | grep -q libqt6widgets6 || fail "quillon-workbench's Depends lacks Qt: $gui_depends"
 echo "$gui_depends" | grep -q libpoppler-qt6 || fail "quillon-workbench's Depends lacks Poppler: $gui_depends"
+dpkg-deb -f "$gui" Recommends | grep -q qt6-translations-l10n || fail "quillon-workbench does not recommend Qt's translations"
+for field in Replaces Breaks; do
+  dpkg-deb -f "$cli" "$field" | grep -q -F "quillon-pdf-repair (<< " ||
+    fail "quillon's $field does not name the earlier quillon-pdf-repair"
+done
 for deb in "$cli" "$gui" "$cli_dbg" "$gui_dbg"; do
   scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -e '' -e control -e md5sums || true)
   [ -z "$scripts" ] || fail "$(basename "$deb") carries maintainer files: $scripts"

@@ -197,11 +197,7 @@ class MainFormTest : public QObject {
   }
 
   QString WriteFile(const QString& name, const QByteArray& bytes) {
-    const QString path = m_tmp->filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
+    return WriteSampleFile(m_tmp->filePath(name), bytes);
   }
 
  private slots:

@@ -100,11 +100,7 @@ class ResultPreviewTest : public QObject {
   std::unique_ptr<QTemporaryDir> m_tmp;
 
   QString WriteFile(const QString& name, const QByteArray& bytes) {
-    const QString path = m_tmp->filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
+    return WriteSampleFile(m_tmp->filePath(name), bytes);
   }
 
   std::unique_ptr<TMainForm> Start() {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QString>
 
 namespace quillon {
 
@@ -67,6 +69,14 @@ inline QByteArray MakeBusyPdf(int pages, int squares) {
            " 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 3 0 R >> endobj\n";
   }
   return pdf + "trailer << /Root 1 0 R /Size " + QByteArray::number(4 + pages) + " >>\n%%EOF\n";
+}
+
+// Writes bytes to path, replacing what stood there; the path, for the
+// caller's next step.
+inline QString WriteSampleFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return path;
 }
 
 }  // namespace quillon

@@ -44,12 +44,6 @@ class TSilentAnswerer : public quillon::TUlvoMessageService {
   }
 };
 
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-  return path;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,8 +68,8 @@ int main(int argc, char* argv[]) {
   // A real single repair of a document whose third page lost its content;
   // its result dialog is caught while it shows, once its pages are drawn.
   form.chkOpenFixed->setChecked(false);
-  form.txtSrcFileDropFile(
-      WriteFile(docs + QStringLiteral("/annual-report-2025.pdf"), quillon::MakeSamplePdf(7, {3})));
+  form.txtSrcFileDropFile(quillon::WriteSampleFile(docs + QStringLiteral("/annual-report-2025.pdf"),
+                                                   quillon::MakeSamplePdf(7, {3})));
   QTimer catcher;
   QObject::connect(&catcher, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<quillon::TMsgForm*>(QApplication::activeModalWidget());
@@ -115,11 +109,14 @@ int main(int argc, char* argv[]) {
   const QString downloads = work.filePath(QStringLiteral("Downloads"));
   QDir().mkpath(downloads);
   // Every status a run gives: repaired, partial, failed.
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/invoice-0113.pdf"), quillon::MakeSamplePdf(2)));
   form.AddFileToList(
-      WriteFile(downloads + QStringLiteral("/scan-contract.pdf"), quillon::MakeSamplePdf(5, {2, 4})));
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/notes.pdf"), quillon::kDamagedPdf));
-  form.AddFileToList(WriteFile(downloads + QStringLiteral("/slides-q3.pdf"), quillon::MakeSamplePdf(12)));
+      quillon::WriteSampleFile(downloads + QStringLiteral("/invoice-0113.pdf"), quillon::MakeSamplePdf(2)));
+  form.AddFileToList(quillon::WriteSampleFile(downloads + QStringLiteral("/scan-contract.pdf"),
+                                              quillon::MakeSamplePdf(5, {2, 4})));
+  form.AddFileToList(
+      quillon::WriteSampleFile(downloads + QStringLiteral("/notes.pdf"), quillon::kDamagedPdf));
+  form.AddFileToList(
+      quillon::WriteSampleFile(downloads + QStringLiteral("/slides-q3.pdf"), quillon::MakeSamplePdf(12)));
   form.AddFileToList(downloads + QStringLiteral("/moved-away.pdf"));
   form.MainTabChange(2);
   form.btnRepairFilesClick();

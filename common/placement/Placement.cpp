@@ -20,7 +20,14 @@ constexpr mode_t kNewFileMode = 0666;     // before the umask, as for any create
 constexpr mode_t kPermissionBits = 0777;  // what carries over from a replaced file
 constexpr int kMaxLinkHops = 40;          // the system's own limit (ELOOP)
 
-std::string Quoted(const fs::path& path) { return "'" + pathname::DisplayBytes(path.native()) + "'"; }
+std::string Quoted(const fs::path& path) {
+  // Appended piece by piece: "'" + text draws a false -Wrestrict from GCC 12
+  // once inlined.
+  std::string quoted(1, '\'');
+  quoted += pathname::DisplayBytes(path.native());
+  quoted += '\'';
+  return quoted;
+}
 
 std::string Reason(std::string_view what, const fs::path& path) {
   return std::string(what) + " " + Quoted(path) + ": " + std::strerror(errno);
@@ -120,13 +127,24 @@ std::string Placement::Commit(const fs::path& from) {
   if (in.get() < 0) return Reason("cannot open the repaired document", from);
   // The target may have changed during the repair.
   std::string error = Unreplaceable(m_to, m_target);
+  if (!error.empty()) return error;
+  // On the target's file system the repaired document itself can take the
+  // place of a copy when nothing tells the two apart, which saves copying
+  // it; where that fails for any reason (a bind mount the link cannot
+  // cross, say), the copy is made after all.
+  if (std::optional<TempFile> taken = TempFile::TakeOver(::fcntl(in.get(), F_DUPFD_CLOEXEC, 0), m_temp);
+      taken && Install(*taken).empty())
+    return {};
   const fs::path folder = FolderOf(m_target);
-  const int out = m_temp.Descriptor();
-  if (error.empty()) error = CopyContents(in.get(), Quoted(from), out, "a new file in " + Quoted(folder));
-  if (error.empty() && ::fchmod(out, ModeFor(m_target)) != 0)
-    error = Reason("cannot set permissions in", folder);
-  if (error.empty() && ::fsync(out) != 0) error = Reason("cannot write in", folder);
-  if (error.empty()) error = m_temp.Link(m_target);
+  error = CopyContents(in.get(), Quoted(from), m_temp.Descriptor(), "a new file in " + Quoted(folder));
+  return error.empty() ? Install(m_temp) : error;
+}
+
+std::string Placement::Install(TempFile& file) {
+  const fs::path folder = FolderOf(m_target);
+  if (::fchmod(file.Descriptor(), ModeFor(m_target)) != 0) return Reason("cannot set permissions in", folder);
+  if (::fsync(file.Descriptor()) != 0) return Reason("cannot write in", folder);
+  std::string error = file.Link(m_target);
   if (error.empty()) SyncFolder(folder);
   return error;
 }

@@ -30,16 +30,21 @@ class Placement {
   // links themselves stay as they are.
   const std::filesystem::path& Target() const { return m_target; }
 
-  // Copies `from` into the temporary file, gives it the permission bits 0777
-  // of the target it replaces (never set-user-id, set-group-id or sticky),
-  // or 0666 less the umask for a new one, flushes it to the disk and puts it
-  // in the target's place, so that the target is replaced whole or not at
-  // all. Returns the reason of a failure, empty on success; after a failure
-  // the target is as it was and no temporary file remains.
+  // Copies `from` into the temporary file (or, on the target's file
+  // system, takes `from` itself where TempFile::TakeOver allows), gives it
+  // the permission bits 0777 of the target it replaces (never set-user-id,
+  // set-group-id or sticky), or 0666 less the umask for a new one, flushes
+  // it to the disk and puts it in the target's place, so that the target is
+  // replaced whole or not at all. Returns the reason of a failure, empty on
+  // success; after a failure the target is as it was and no temporary file
+  // remains.
   std::string Commit(const std::filesystem::path& from);
 
  private:
   Placement(std::filesystem::path to, std::filesystem::path target, TempFile temp);
+  // Gives the finished file its permission bits, flushes it and puts it in
+  // the target's place; the reason of a failure, else empty.
+  std::string Install(TempFile& file);
 
   std::filesystem::path m_to;
   std::filesystem::path m_target;

@@ -1,6 +1,7 @@
 #include "placement/Placement.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,12 @@ using quillon::testing::Entries;
 using quillon::testing::ReadFile;
 using quillon::testing::TempDir;
 using quillon::testing::WriteFile;
+
+ino_t Inode(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return st.st_ino;
+}
 
 mode_t Mode(const fs::path& path) {
   struct stat st {};
@@ -48,6 +55,34 @@ TEST_F(PlacementTest, CopiesIntoANewFileWithTheUmaskApplied) {
   EXPECT_EQ(Mode(m_out / "a_fixed.pdf"), 0644u);
   EXPECT_EQ(Entries(m_out.path()), std::vector<std::string>{"a_fixed.pdf"});
   EXPECT_TRUE(fs::exists(m_engine / "QLN1.pdf")) << "deleting the engine's file is the caller's call";
+}
+
+TEST_F(PlacementTest, TakesTheEngineFileItselfUnlessSomethingTellsThemApart) {
+  // On one file system the engine's file becomes the target, no copy made.
+  mode_t old = ::umask(027);
+  const fs::path taken = EngineFile("%PDF-1.4 taken");
+  EXPECT_EQ(Place(taken, m_out / "a.pdf"), "");
+  ::umask(old);
+  EXPECT_EQ(Inode(m_out / "a.pdf"), Inode(taken));
+  EXPECT_EQ(Mode(m_out / "a.pdf"), 0640u);
+  EXPECT_EQ(ReadFile(m_out / "a.pdf"), "%PDF-1.4 taken");
+  RemoveEngineFile(taken);
+  EXPECT_EQ(ReadFile(m_out / "a.pdf"), "%PDF-1.4 taken");
+
+  // A file of two names, or with extended attributes, is copied.
+  const fs::path twoNames = m_engine / "QLN2.pdf";
+  WriteFile(twoNames, "two names");
+  fs::create_hard_link(twoNames, m_engine / "other.pdf");
+  EXPECT_EQ(Place(twoNames, m_out / "b.pdf"), "");
+  EXPECT_NE(Inode(m_out / "b.pdf"), Inode(twoNames));
+  EXPECT_EQ(ReadFile(m_out / "b.pdf"), "two names");
+
+  const fs::path marked = EngineFile("marked");
+  if (::setxattr(marked.c_str(), "user.quillon-test", "1", 1, 0) != 0)
+    GTEST_SKIP() << "no user attributes here";
+  EXPECT_EQ(Place(marked, m_out / "a.pdf"), "");
+  EXPECT_NE(Inode(m_out / "a.pdf"), Inode(marked));
+  EXPECT_EQ(ReadFile(m_out / "a.pdf"), "marked");
 }
 
 TEST_F(PlacementTest, ReplacesAFileWholeAndKeepsOnlyItsPermissionBits) {

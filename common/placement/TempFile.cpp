@@ -1,6 +1,8 @@
 #include "placement/TempFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +84,19 @@ std::optional<TempFile> TempFile::Create(const fs::path& folder, std::string& er
     return std::nullopt;
   }
   return TempFile(fd, folder, pattern);
+}
+
+std::optional<TempFile> TempFile::TakeOver(int fd, const TempFile& replaced) {
+  if (fd < 0) return std::nullopt;
+  struct stat file {
+  }, created{};
+  const bool bFits = ::fstat(fd, &file) == 0 && ::fstat(replaced.m_fd, &created) == 0 &&
+                     S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_uid == ::geteuid() &&
+                     file.st_dev == created.st_dev && file.st_gid == created.st_gid &&
+                     ::flistxattr(fd, nullptr, 0) == 0 && ::flistxattr(replaced.m_fd, nullptr, 0) == 0;
+  if (bFits) return TempFile(fd, replaced.m_folder, {});
+  ::close(fd);
+  return std::nullopt;
 }
 
 fs::path TempFile::OpenName() const { return m_name.empty() ? FdEntry(m_fd) : m_name; }

@@ -16,6 +16,14 @@ class TempFile {
   // 0600, so that any name that fits beside it fits the file system. Nothing
   // and the reason in `error` when neither can be made.
   static std::optional<TempFile> Create(const std::filesystem::path& folder, std::string& error);
+  // A finished file of this process that lies elsewhere on the file system
+  // of `folder`, given by a descriptor of its own (which the result takes
+  // over) when it can take the place of `replaced`, a file created in
+  // `folder`: a regular file of one name, of this process's user and of
+  // replaced's group, with extended attributes (access lists, security
+  // labels) on neither. Link gives it its name in `folder` then; its other
+  // name stays. Nothing (and fd closed) when it cannot take the place.
+  static std::optional<TempFile> TakeOver(int fd, const TempFile& replaced);
 
   TempFile(TempFile&& other) noexcept;
   TempFile& operator=(TempFile&& other) noexcept;

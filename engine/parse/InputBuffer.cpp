@@ -56,6 +56,19 @@ bool CInputBuffer::Fill() {
   return true;
 }
 
+void CInputBuffer::SkipTo(uint64_t nOffset) {
+  const uint64_t nBufferedEnd = m_nBufferOffset + static_cast<uint64_t>(m_pLimit - m_pBuffer);
+  if (nOffset <= nBufferedEnd) {
+    m_pToken = m_pMarker = m_pCursor = m_pBuffer + (nOffset - m_nBufferOffset);
+    return;
+  }
+  m_source.Seek(nOffset);
+  m_nBufferOffset = nOffset;
+  m_pToken = m_pMarker = m_pCursor = m_pLimit = m_pBuffer;
+  *m_pLimit = 0;
+  m_bEndOfFile = false;
+}
+
 void CInputBuffer::CountLineFeeds(const uint8_t* pBytes, size_t nCount) {
   for (const uint8_t* p = pBytes; m_bSawBareLineFeed == false;) {
     const auto* pFeed =

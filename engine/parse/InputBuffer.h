@@ -62,9 +62,17 @@ class CInputBuffer {
   // else straight from the source; returns how many.
   size_t Peek(uint64_t nOffset, uint8_t* pTarget, size_t nCount) const;
 
+  // Passes over the bytes up to source offset nOffset, which must not lie
+  // before the cursor, with nothing of a token to keep; a new token begins
+  // there. Bytes passed over unread count for nothing in
+  // LineFeedsAllFollowReturns.
+  void SkipTo(uint64_t nOffset);
+
   // Whether every line feed read so far follows a carriage return, and there
   // was one: the mark of a file sent through a text-mode transfer.
   bool LineFeedsAllFollowReturns() const { return m_bSawLineFeed && !m_bSawBareLineFeed; }
+  // Whether no later byte can change that answer: a bare line feed was read.
+  bool LineFeedsAreSettled() const { return m_bSawBareLineFeed; }
 
   // The matcher's registers: next byte, last accepting position, token start
   // and end of the buffered bytes (where the end mark sits).

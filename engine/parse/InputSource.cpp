@@ -18,6 +18,8 @@ size_t CFileInput::ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) {
   return nRead;
 }
 
+void CFileInput::Seek(uint64_t nOffset) { m_file.Seek(static_cast<int64_t>(nOffset), CFile::begin); }
+
 size_t CMemoryInput::Read(void* pBuffer, size_t nCount) {
   const size_t nRead = std::min(nCount, static_cast<size_t>(m_pEnd - m_pNext));
   if (nRead != 0) std::memcpy(pBuffer, m_pNext, nRead);
@@ -31,6 +33,10 @@ size_t CMemoryInput::ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) {
   const size_t nRead = static_cast<size_t>(std::min<uint64_t>(nCount, nLength - nOffset));
   std::memcpy(pBuffer, m_pBegin + nOffset, nRead);
   return nRead;
+}
+
+void CMemoryInput::Seek(uint64_t nOffset) {
+  m_pNext = m_pBegin + std::min(nOffset, static_cast<uint64_t>(m_pEnd - m_pBegin));
 }
 
 }  // namespace quillon

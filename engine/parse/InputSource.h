@@ -23,6 +23,8 @@ class CInputSource {
   // Copies up to nCount bytes from nOffset of the input on, without moving
   // where Read goes on; returns how many.
   virtual size_t ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) = 0;
+  // Makes Read go on from nOffset.
+  virtual void Seek(uint64_t nOffset) = 0;
 };
 
 // The source file, read sequentially from its current position; a read error
@@ -32,6 +34,7 @@ class CFileInput final : public CInputSource {
   explicit CFileInput(CFileEx& file) : m_file(file) {}
   size_t Read(void* pBuffer, size_t nCount) override;
   size_t ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) override;
+  void Seek(uint64_t nOffset) override;
 
  private:
   CFileEx& m_file;
@@ -44,6 +47,7 @@ class CMemoryInput final : public CInputSource {
       : m_pBegin(pBytes), m_pNext(pBytes), m_pEnd(pBytes + nLength) {}
   size_t Read(void* pBuffer, size_t nCount) override;
   size_t ReadAt(uint64_t nOffset, void* pBuffer, size_t nCount) override;
+  void Seek(uint64_t nOffset) override;
 
  private:
   const uint8_t* m_pBegin;

@@ -163,7 +163,8 @@ CStreamData* CParseContext::BeginStream(CPDFDict* pDict) noexcept {
     const CPDFInteger* pLength = pOwnedDict->GetIntegerFor(names::kLength);
     m_scanner.BeginStreamData(pLength != nullptr && pLength->m_nValue >= 0
                                   ? std::optional<uint64_t>(static_cast<uint64_t>(pLength->m_nValue))
-                                  : std::nullopt);
+                                  : std::nullopt,
+                              bInSource);
     pData = std::make_unique<CStreamData>(std::move(pOwnedDict), bInSource ? m_file.m_pSource.get() : nullptr,
                                           m_scanner.GetCursorOffset())
                 .release();

@@ -92,8 +92,11 @@ class CScanner {
   void ReturnToTopLevel() noexcept;
 
   // Told when "stream" has been read: the dictionary's "/Length" when it is a
-  // direct non-negative integer.
-  void BeginStreamData(std::optional<uint64_t> nLength);
+  // direct non-negative integer, and whether data too long to be held in
+  // memory stays in the source. Data that the length bounds and that stays
+  // in the source is then not read at all: one run of its length, without
+  // bytes, takes the input to its end.
+  void BeginStreamData(std::optional<uint64_t> nLength, bool bLongDataStaysInSource);
 
  private:
   // Whether the caller asks to stop; sends the reading percentage otherwise.
@@ -161,9 +164,10 @@ class CScanner {
   // length says so; kSearchEnd while it is searched for.
   static constexpr uint64_t kSearchEnd = UINT64_MAX;
   uint64_t m_nStreamEnd = kSearchEnd;
-  uint64_t m_nStreamStart = 0;  // offset of the first byte of the stream data being read
-  uint64_t m_nStringStart = 0;  // offset of the "(" or "<" of the string being read
-  bool m_bInStructure = false;  // between objects, after a structure word
+  uint64_t m_nStreamStart = 0;     // offset of the first byte of the stream data being read
+  bool m_bSkipStreamData = false;  // the data up to m_nStreamEnd is passed over unread
+  uint64_t m_nStringStart = 0;     // offset of the "(" or "<" of the string being read
+  bool m_bInStructure = false;     // between objects, after a structure word
   uint64_t m_nTextOrigin = 0;
   std::optional<uint64_t> m_nJunkStart;
   uint64_t m_nJunkEnd = 0;

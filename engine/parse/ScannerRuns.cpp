@@ -224,8 +224,9 @@ int CScanner::MatchHexRun(CTokenValue& value) {
   return MakeRun(value, TOKEN_HEXSTR_BYTES, p + 1);
 }
 
-void CScanner::BeginStreamData(std::optional<uint64_t> nLength) {
+void CScanner::BeginStreamData(std::optional<uint64_t> nLength, bool bLongDataStaysInSource) {
   m_nStreamEnd = kSearchEnd;
+  m_bSkipStreamData = false;
   m_nStreamStart = m_input.GetCursorOffset();
   if (!nLength) return;
   // The data starts after the line break that follows "stream"; its length
@@ -239,6 +240,10 @@ void CScanner::BeginStreamData(std::optional<uint64_t> nLength) {
   if (nTail >= nBreak + kEndStream.size() &&
       std::memcmp(tail + nBreak, kEndStream.data(), kEndStream.size()) == 0)
     m_nStreamEnd = nAfter + nBreak;
+  // Unread bytes cannot tell a text-mode transfer, so data is passed over
+  // only once a bare line feed has settled that question.
+  m_bSkipStreamData = bLongDataStaysInSource && m_nStreamEnd != kSearchEnd &&
+                      m_nStreamEnd - nStart > limits::kMaxStreamDataInMemory && m_input.LineFeedsAreSettled();
 }
 
 int CScanner::MatchStreamRun(CTokenValue& value) {
@@ -248,6 +253,11 @@ int CScanner::MatchStreamRun(CTokenValue& value) {
   if (m_nStreamEnd != kSearchEnd) {
     const uint64_t nAt = m_input.GetCursorOffset();
     if (nAt < m_nStreamEnd) {
+      if (m_bSkipStreamData) {
+        m_input.SkipTo(m_nStreamEnd);
+        value.run = {nullptr, static_cast<size_t>(m_nStreamEnd - nAt)};
+        return TOKEN_STREAM_BYTE;
+      }
       const auto nBuffered = static_cast<uint64_t>(pLimit - p);
       if (nBuffered == 0) return bAtEnd ? 0 : kNeedMore;
       return MakeRun(value, TOKEN_STREAM_BYTE, p + std::min(nBuffered, m_nStreamEnd - nAt));

@@ -25,6 +25,8 @@ class CStreamData {
   // memory whatever its size; nStart: the source offset of the first byte.
   CStreamData(std::unique_ptr<CPDFDict> pDict, const CSourceSnapshot* pSource, uint64_t nStart);
 
+  // pBytes may be null for bytes passed over in the source, when they take
+  // the data beyond what memory holds.
   void Append(const uint8_t* pBytes, size_t nLength);
   // The stream with its dictionary and data.
   std::unique_ptr<CPDFStream> Finish();

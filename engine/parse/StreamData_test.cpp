@@ -50,10 +50,12 @@ std::string Written(const CPDFObject& object) {
   return out.m_bytes;
 }
 
-// A source whose reads of the byte at m_nBadByte fail as a damaged sector's do.
+// A source whose reads of the byte at m_nBadByte fail as a damaged sector's
+// do, and which counts the bytes its reads bring.
 class CBadSectorSource : public CFileEx {
  public:
   uint64_t m_nBadByte = UINT64_MAX;
+  uint64_t m_nBytesRead = 0;
 
  protected:
   ssize_t SystemRead(void* pBuffer, size_t nCount, uint64_t nOffset) override {
@@ -61,7 +63,9 @@ class CBadSectorSource : public CFileEx {
       errno = EIO;
       return -1;
     }
-    return CFileEx::SystemRead(pBuffer, nCount, nOffset);
+    const ssize_t nRead = CFileEx::SystemRead(pBuffer, nCount, nOffset);
+    if (nRead > 0) m_nBytesRead += static_cast<uint64_t>(nRead);
+    return nRead;
   }
   uint32_t QuerySectorSize() const override { return 512; }
 };
@@ -108,6 +112,58 @@ TEST(StreamData, AnUnreadableSectorGivesZerosAgainWhenCopied) {
   const size_t nDataStart = bytes.find("stream\r\n") + 6;
   expected.replace(nSector - nDataStart, 512, std::string(512, '\0'));
   EXPECT_TRUE(Written(*pStream) == "<<\r\n>>\r\nstream" + expected + "endstream\r\n");
+}
+
+TEST(StreamData, LongDataThatItsLengthBoundsIsReadOnlyWhenWritten) {
+  // The data holds "endstream"; its length still tells where it ends.
+  std::string data = StreamBytes(8 * limits::kMaxStreamDataInMemory);
+  data.insert(data.size() / 3, "\r\nendstream endobj 9 0 obj");
+  const std::string stream =
+      StreamObject(1, "<< /Length " + std::to_string(data.size()) + " >>", data) + "2 0 obj (after) endobj";
+  const std::string expected =
+      "<<\r\n/Length\t" + std::to_string(data.size()) + "\r\n>>\r\nstream\r\n" + data + "\r\nendstream\r\n";
+  // After a bare line feed the data is passed over. Where every line feed
+  // so far follows a carriage return, it is read: its line feeds may still
+  // tell that the file went through a text-mode transfer.
+  for (const std::string& head : {std::string("%PDF-1.4\n"), std::string("%PDF-1.4\r\n")}) {
+    SCOPED_TRACE(head.size());
+    std::string bytes = head + stream;
+    if (head.size() == 10) bytes.replace(bytes.find("endobj\n"), 7, "endobj\r\n");
+    CTestSource<CBadSectorSource> source(bytes);
+    CPDFFile file;
+    ASSERT_EQ(ParsePDF(source.file(), file, CRepairChannel()), 2);
+    const CPDFStream* pStream = FiledStream(file, 1);
+    ASSERT_NE(pStream, nullptr);
+    EXPECT_EQ(pStream->m_pData, nullptr);
+    if (head.size() == 9)
+      EXPECT_LT(source.file().m_nBytesRead, 64 * 1024u);
+    else
+      EXPECT_GT(source.file().m_nBytesRead, data.size());
+    EXPECT_TRUE(Written(*pStream) == expected);
+    EXPECT_NE(file.m_objects.Lookup(2, 0), nullptr);
+  }
+}
+
+TEST(StreamData, AnUnreadableSectorInDataPassedOverIsZerosAndReportedOnce) {
+  const std::string data = StreamBytes(4 * limits::kMaxStreamDataInMemory);
+  const std::string bytes =
+      "%PDF-1.4\n" + StreamObject(1, "<< /Length " + std::to_string(data.size()) + " >>", data);
+  CTestSource<CBadSectorSource> source(bytes);
+  const size_t nDataStart = bytes.find("stream\r\n") + 8;
+  source.file().m_nBadByte = nDataStart + data.size() / 2;
+  CPDFFile file;
+  ASSERT_EQ(ParsePDF(source.file(), file, CRepairChannel()), 1);
+  const CPDFStream* pStream = FiledStream(file, 1);
+  ASSERT_NE(pStream, nullptr);
+  EXPECT_EQ(source.file().GetUnreadable().GetCount(), 0u) << "the data was not read";
+
+  std::string expected = data;
+  const size_t nSector = source.file().m_nBadByte / 512 * 512;
+  expected.replace(nSector - nDataStart, 512, std::string(512, '\0'));
+  const std::string written = Written(*pStream);
+  EXPECT_TRUE(written.substr(written.find("stream\r\n") + 8, data.size()) == expected);
+  Written(*pStream);
+  EXPECT_EQ(source.file().GetUnreadable().GetCount(), 1u);
 }
 
 TEST(StreamData, ASourceThatChangedAfterReadingIsNotCopied) {

@@ -13,9 +13,13 @@ CPDFObjectMap::~CPDFObjectMap() { RemoveAll(); }
 
 namespace {
 
-// Spreads the keys of neighbouring numbers over the index.
+// Sixteen neighbouring numbers share a run of neighbouring slots, so that a
+// walk through the objects in the order of their numbers stays in the same
+// stretch of the index; the runs themselves are spread over the index, so
+// that numbers far apart - of whatever pattern - seldom meet.
 size_t IndexSlot(uint64_t nKey, size_t nMask) {
-  return static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ull) >> 32) & nMask;
+  const auto nRun = static_cast<size_t>(((nKey >> 4) * 0x9E3779B97F4A7C15ull) >> 32);
+  return ((nRun << 4) | static_cast<size_t>(nKey & 15)) & nMask;
 }
 
 }  // namespace

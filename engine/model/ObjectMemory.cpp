@@ -12,7 +12,10 @@ namespace quillon {
 
 namespace {
 
-constexpr size_t kGranule = 16;
+// Size classes 8 bytes apart: pooled classes need no more than a pointer's
+// alignment, and the finer steps leave less unused at the end of each
+// object.
+constexpr size_t kGranule = kPooledAlignment;
 constexpr size_t kClasses = kMaxPooledSize / kGranule;
 
 size_t ClassOf(size_t nBytes) { return nBytes == 0 ? 0 : (nBytes - 1) / kGranule; }

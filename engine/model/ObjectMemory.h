@@ -1,7 +1,7 @@
 // Memory for a repair's many small objects - PDF objects, their entries and
 // elements, the tables' nodes.
 //
-// Requests up to kMaxPooledSize bytes come from size classes of 16 bytes,
+// Requests up to kMaxPooledSize bytes come from size classes 8 bytes apart,
 // carved from large blocks and kept on free lists, so that creating and
 // deleting an object costs a few instructions instead of a trip through the
 // system heap, and freeing hundreds of thousands of objects at the end of a
@@ -23,6 +23,8 @@
 namespace quillon {
 
 inline constexpr size_t kMaxPooledSize = 256;
+// What pooled memory is aligned to.
+inline constexpr size_t kPooledAlignment = 8;
 
 // Throws std::bad_alloc when memory is exhausted.
 void* AllocateObjectMemory(size_t nBytes);
@@ -36,7 +38,10 @@ struct CPoolAllocator {
   CPoolAllocator() = default;
   template <class U>
   explicit(false) CPoolAllocator(const CPoolAllocator<U>&) noexcept {}
-  T* allocate(size_t n) { return static_cast<T*>(AllocateObjectMemory(n * sizeof(T))); }
+  T* allocate(size_t n) {
+    static_assert(alignof(T) <= kPooledAlignment);
+    return static_cast<T*>(AllocateObjectMemory(n * sizeof(T)));
+  }
   void deallocate(T* p, size_t n) noexcept { FreeObjectMemory(p, n * sizeof(T)); }
   template <class U>
   friend bool operator==(const CPoolAllocator&, const CPoolAllocator<U>&) noexcept {
@@ -47,6 +52,7 @@ struct CPoolAllocator {
 // A base that gives a class the pool's new and delete. Deleting through a
 // base with a virtual destructor passes the size of the object's own class.
 struct CPooled {
+  // Pooled classes are of no stricter alignment than kPooledAlignment.
   static void* operator new(size_t nBytes) { return AllocateObjectMemory(nBytes); }
   static void operator delete(void* pBlock, size_t nBytes) noexcept { FreeObjectMemory(pBlock, nBytes); }
 };

@@ -25,40 +25,9 @@ constexpr size_t kLineEndLength = sizeof(kLineEnd) - 1;
 
 void WriteLiteral(CFile& out, std::string_view text) { out.Write(text.data(), text.size()); }
 
-bool IsBasicKind(int32_t nType) {
-  return nType == PDF_BOOLEAN || nType == PDF_REAL || nType == PDF_STRING || nType == PDF_NAME ||
-         nType == PDF_NULL;
-}
-
-// The object as T when it has T's kind; the one place where a kind test
-// becomes a cast.
-template <class T, class O>
-T* As(O* pObject, bool bHasKind) {
-  return bHasKind ? static_cast<T*>(pObject) : nullptr;
-}
-
 }  // namespace
 
 CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) { CheckMemoryBudget(); }
-
-CPDFBasicObject* CPDFObject::AsBasic() { return As<CPDFBasicObject>(this, IsBasicKind(m_nType)); }
-const CPDFBasicObject* CPDFObject::AsBasic() const {
-  return As<const CPDFBasicObject>(this, IsBasicKind(m_nType));
-}
-CPDFInteger* CPDFObject::AsInteger() { return As<CPDFInteger>(this, m_nType == PDF_INTEGER); }
-const CPDFInteger* CPDFObject::AsInteger() const {
-  return As<const CPDFInteger>(this, m_nType == PDF_INTEGER);
-}
-CPDFArray* CPDFObject::AsArray() { return As<CPDFArray>(this, m_nType == PDF_ARRAY); }
-const CPDFArray* CPDFObject::AsArray() const { return As<const CPDFArray>(this, m_nType == PDF_ARRAY); }
-CPDFDict* CPDFObject::AsDict() { return As<CPDFDict>(this, m_nType == PDF_DICT); }
-const CPDFDict* CPDFObject::AsDict() const { return As<const CPDFDict>(this, m_nType == PDF_DICT); }
-CPDFStream* CPDFObject::AsStream() { return As<CPDFStream>(this, m_nType == PDF_STREAM); }
-const CPDFStream* CPDFObject::AsStream() const { return As<const CPDFStream>(this, m_nType == PDF_STREAM); }
-CPDFIndirectRef* CPDFObject::AsReference() { return As<CPDFIndirectRef>(this, m_nType == PDF_INDIRECT_REF); }
-const CPDFIndirectRef* CPDFObject::AsReference() const {
-  return As<const CPDFIndirectRef>(this, m_nType == PDF_INDIRECT_REF);
-}
 
 bool CPDFObject::IsName(std::string_view name) const {
   if (m_nType != PDF_NAME) return false;

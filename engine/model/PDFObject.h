@@ -237,4 +237,49 @@ class CPDFIndirectRef : public CPDFObject {
   const CPDFObjectMap* m_pObjects;  // not owned
 };
 
+namespace object_kinds {
+
+inline bool IsBasicKind(int32_t nType) {
+  return nType == PDF_BOOLEAN || nType == PDF_REAL || nType == PDF_STRING || nType == PDF_NAME ||
+         nType == PDF_NULL;
+}
+
+// The object as T when it has T's kind; the one place where a kind test
+// becomes a cast. Inline, because reconstruction asks millions of times.
+template <class T, class O>
+T* As(O* pObject, bool bHasKind) {
+  return bHasKind ? static_cast<T*>(pObject) : nullptr;
+}
+
+}  // namespace object_kinds
+
+inline CPDFBasicObject* CPDFObject::AsBasic() {
+  return object_kinds::As<CPDFBasicObject>(this, object_kinds::IsBasicKind(m_nType));
+}
+inline const CPDFBasicObject* CPDFObject::AsBasic() const {
+  return object_kinds::As<const CPDFBasicObject>(this, object_kinds::IsBasicKind(m_nType));
+}
+inline CPDFInteger* CPDFObject::AsInteger() { return object_kinds::As<CPDFInteger>(this, m_nType == PDF_INTEGER); }
+inline const CPDFInteger* CPDFObject::AsInteger() const {
+  return object_kinds::As<const CPDFInteger>(this, m_nType == PDF_INTEGER);
+}
+inline CPDFArray* CPDFObject::AsArray() { return object_kinds::As<CPDFArray>(this, m_nType == PDF_ARRAY); }
+inline const CPDFArray* CPDFObject::AsArray() const {
+  return object_kinds::As<const CPDFArray>(this, m_nType == PDF_ARRAY);
+}
+inline CPDFDict* CPDFObject::AsDict() { return object_kinds::As<CPDFDict>(this, m_nType == PDF_DICT); }
+inline const CPDFDict* CPDFObject::AsDict() const {
+  return object_kinds::As<const CPDFDict>(this, m_nType == PDF_DICT);
+}
+inline CPDFStream* CPDFObject::AsStream() { return object_kinds::As<CPDFStream>(this, m_nType == PDF_STREAM); }
+inline const CPDFStream* CPDFObject::AsStream() const {
+  return object_kinds::As<const CPDFStream>(this, m_nType == PDF_STREAM);
+}
+inline CPDFIndirectRef* CPDFObject::AsReference() {
+  return object_kinds::As<CPDFIndirectRef>(this, m_nType == PDF_INDIRECT_REF);
+}
+inline const CPDFIndirectRef* CPDFObject::AsReference() const {
+  return object_kinds::As<const CPDFIndirectRef>(this, m_nType == PDF_INDIRECT_REF);
+}
+
 }  // namespace quillon

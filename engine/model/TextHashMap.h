@@ -1,20 +1,30 @@
-// CTextHashMap: the hash table behind dictionaries and the type map, keyed by
-// the bytes of a name, whose iteration order is part of the output.
+// CTextHashMap: the table behind dictionaries and the type map, keyed by the
+// bytes of a name, whose iteration order is part of the output.
 //
-// The hash starts at 0 and becomes hash * 33 + byte for every byte of the key
-// (taken as unsigned), modulo 2^32; an entry lives in bucket hash % 17.
-// Iteration visits the buckets in ascending order and, within a bucket, the
-// most recently inserted entry first. Key comparison is exact, byte by byte.
-// A value is destroyed with its entry; a std::unique_ptr value deletes what
-// it owns then, a plain pointer value does not.
+// The order is that of a hash table of 17 buckets: the hash starts at 0 and
+// becomes hash * 33 + byte for every byte of the key (taken as unsigned),
+// modulo 2^32; an entry belongs to bucket hash % 17. Iteration visits the
+// buckets in ascending order and, within a bucket, the most recently
+// inserted entry first. Key comparison is exact, byte by byte. A value is
+// destroyed with its entry; a std::unique_ptr value deletes what it owns
+// then, a plain pointer value does not.
+//
+// The entries themselves lie side by side in one array, in the order they
+// were inserted - most dictionaries have a handful, and walking them is
+// cheaper than following a node per entry. A removed entry is marked dead
+// and dropped when the dead outnumber the living. Tables of many entries
+// also keep an index from hash to entry, so that a lookup stays one or two
+// probes however large the table grows.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/Limits.h"
 #include "model/ObjectMemory.h"
@@ -33,94 +43,166 @@ class CTextHashMap {
   CTextHashMap() = default;
   CTextHashMap(const CTextHashMap&) = delete;
   CTextHashMap& operator=(const CTextHashMap&) = delete;
-  ~CTextHashMap() { RemoveAll(); }
 
-  size_t GetCount() const { return m_nCount; }
+  size_t GetCount() const { return m_nLive; }
 
   // The value slot of the key, or null when the key is absent.
   V* Find(std::string_view key) const {
-    const uint32_t nHash = HashKeyText(key);
-    for (Node* p = m_buckets[nHash % limits::kTextHashBuckets].get(); p != nullptr; p = p->pNext.get())
-      if (p->nHash == nHash && std::string_view(p->strKey) == key) return &p->value;
-    return nullptr;
+    const ptrdiff_t n = IndexOf(key, HashKeyText(key));
+    return n < 0 ? nullptr : const_cast<V*>(&m_entries[static_cast<size_t>(n)].value);
   }
 
-  // Removes the key if present, then inserts it at the front of its bucket
-  // with value (the old value is destroyed). The hash is taken once, and a
-  // present key's node is reused.
+  // Removes the key if present, then inserts it as the most recent entry of
+  // its bucket with value (the old value is destroyed). The hash is taken
+  // once; when the insertion fails, the table is as it was.
   void Replace(std::string_view key, V value) {
     const uint32_t nHash = HashKeyText(key);
-    std::unique_ptr<Node>& head = m_buckets[nHash % limits::kTextHashBuckets];
-    for (std::unique_ptr<Node>* pp = &head; *pp; pp = &(*pp)->pNext) {
-      if ((*pp)->nHash != nHash || std::string_view((*pp)->strKey) != key) continue;
-      std::unique_ptr<Node> pNode = std::move(*pp);
-      *pp = std::move(pNode->pNext);
-      pNode->value = std::move(value);
-      pNode->pNext = std::move(head);
-      head = std::move(pNode);
-      return;
-    }
-    auto pNode = std::make_unique<Node>(key, std::move(value), nHash);
-    pNode->pNext = std::move(head);
-    head = std::move(pNode);
-    ++m_nCount;
+    const ptrdiff_t nOld = IndexOf(key, nHash);
+    Append(key, std::move(value), nHash);
+    if (nOld >= 0) Kill(static_cast<size_t>(nOld));
   }
 
-  // Inserts a key that is not present at the front of its bucket.
-  V& InsertFront(std::string_view key, V value) {
-    // Allocated before the chain is touched, so that a failed allocation
-    // leaves the bucket as it was.
-    auto pNode = std::make_unique<Node>(key, std::move(value));
-    auto& head = m_buckets[pNode->nHash % limits::kTextHashBuckets];
-    pNode->pNext = std::move(head);
-    head = std::move(pNode);
-    ++m_nCount;
-    return head->value;
-  }
+  // Inserts a key that is not present as the most recent entry of its bucket.
+  V& InsertFront(std::string_view key, V value) { return Append(key, std::move(value), HashKeyText(key)); }
 
   // Removes the key's entry and gives its value back; false when absent.
   bool Remove(std::string_view key, V* pRemoved) {
-    for (std::unique_ptr<Node>* pp = &m_buckets[BucketOf(key)]; *pp; pp = &(*pp)->pNext) {
-      if (std::string_view((*pp)->strKey) != key) continue;
-      if (pRemoved != nullptr) *pRemoved = std::move((*pp)->value);
-      *pp = std::move((*pp)->pNext);
-      --m_nCount;
-      return true;
-    }
-    return false;
+    const ptrdiff_t n = IndexOf(key, HashKeyText(key));
+    if (n < 0) return false;
+    if (pRemoved != nullptr) *pRemoved = std::move(m_entries[static_cast<size_t>(n)].value);
+    Kill(static_cast<size_t>(n));
+    return true;
   }
 
   void RemoveAll() {
-    for (auto& head : m_buckets) {
-      // Unlink iteratively so that a long chain cannot exhaust the stack.
-      while (head) head = std::move(head->pNext);
-    }
-    m_nCount = 0;
+    m_entries.clear();
+    m_entries.shrink_to_fit();
+    m_pIndex.reset();
+    m_nLive = 0;
   }
 
   // Calls f(std::string_view key, value) in iteration order.
   template <class F>
   void ForEach(F&& f) const {
-    for (const auto& head : m_buckets)
-      for (const Node* p = head.get(); p != nullptr; p = p->pNext.get())
-        f(std::string_view(p->strKey), p->value);
+    if (m_nLive == 0) return;
+    // A counting sort of the living entries by bucket, each bucket's from
+    // the newest back.
+    std::array<uint32_t, limits::kTextHashBuckets + 1> starts{};
+    for (const Entry& entry : m_entries)
+      if (entry.bLive) ++starts[entry.nHash % limits::kTextHashBuckets + 1];
+    for (size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    constexpr size_t kOnStack = 32;
+    std::array<uint32_t, kOnStack> onStack;
+    std::vector<uint32_t> onHeap;
+    uint32_t* pOrder = onStack.data();
+    if (m_nLive > kOnStack) {
+      onHeap.resize(m_nLive);
+      pOrder = onHeap.data();
+    }
+    for (size_t n = m_entries.size(); n-- > 0;)
+      if (m_entries[n].bLive)
+        pOrder[starts[m_entries[n].nHash % limits::kTextHashBuckets]++] = static_cast<uint32_t>(n);
+    for (size_t i = 0; i < m_nLive; ++i) {
+      const Entry& entry = m_entries[pOrder[i]];
+      f(std::string_view(entry.strKey), entry.value);
+    }
   }
 
  private:
-  struct Node : CPooled {
-    Node(std::string_view key, V valueIn, uint32_t nHashIn)
+  struct Entry {
+    Entry(std::string_view key, V valueIn, uint32_t nHashIn)
         : nHash(nHashIn), strKey(key), value(std::move(valueIn)) {}
-    Node(std::string_view key, V valueIn) : Node(key, std::move(valueIn), HashKeyText(key)) {}
     uint32_t nHash;
+    bool bLive = true;
     CPooledString strKey;
     V value;
-    std::unique_ptr<Node> pNext;
   };
+  // From the hash to the entries, open addressing: entry number + 1, 0 for
+  // a free slot; a power of two long, at most half full. Dead entries stay
+  // in it until the entries are compacted.
+  using CIndex = std::vector<uint32_t, CPoolAllocator<uint32_t>>;
+  // Tables up to this many entries are searched from end to start.
+  static constexpr size_t kUnindexedEntries = 16;
 
-  static size_t BucketOf(std::string_view key) { return HashKeyText(key) % limits::kTextHashBuckets; }
+  ptrdiff_t IndexOf(std::string_view key, uint32_t nHash) const {
+    auto matches = [&](const Entry& entry) {
+      return entry.nHash == nHash && entry.bLive && std::string_view(entry.strKey) == key;
+    };
+    if (m_pIndex) {
+      const size_t nMask = m_pIndex->size() - 1;
+      for (size_t n = nHash & nMask;; n = (n + 1) & nMask) {
+        const uint32_t nSlot = (*m_pIndex)[n];
+        if (nSlot == 0) return -1;
+        if (matches(m_entries[nSlot - 1])) return static_cast<ptrdiff_t>(nSlot - 1);
+      }
+    }
+    for (size_t n = m_entries.size(); n-- > 0;)
+      if (matches(m_entries[n])) return static_cast<ptrdiff_t>(n);
+    return -1;
+  }
 
-  std::array<std::unique_ptr<Node>, limits::kTextHashBuckets> m_buckets;
-  size_t m_nCount = 0;
+  V& Append(std::string_view key, V value, uint32_t nHash) {
+    m_entries.emplace_back(key, std::move(value), nHash);
+    ++m_nLive;
+    if (m_pIndex && m_entries.size() * 2 <= m_pIndex->size()) {
+      Index(m_entries.size() - 1);
+    } else if (m_entries.size() > kUnindexedEntries) {
+      try {
+        Reindex();
+      } catch (...) {
+        --m_nLive;
+        m_entries.pop_back();
+        throw;
+      }
+    }
+    return m_entries.back().value;
+  }
+
+  void Kill(size_t n) {
+    Entry& entry = m_entries[n];
+    entry.bLive = false;
+    entry.value = V();
+    entry.strKey = CPooledString();
+    --m_nLive;
+    if (m_entries.size() - m_nLive > m_nLive) Compact();
+  }
+
+  // Drops the dead entries, keeping the order of the living.
+  void Compact() noexcept {
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.bLive; }),
+        m_entries.end());
+    // The index shrinks or goes with the entries; without memory for a new
+    // one the table is searched from end to start.
+    try {
+      Reindex();
+    } catch (...) {
+      m_pIndex.reset();
+    }
+  }
+
+  void Reindex() {
+    if (m_entries.size() <= kUnindexedEntries) {
+      m_pIndex.reset();
+      return;
+    }
+    size_t nSize = 64;
+    while (nSize < m_entries.size() * 2) nSize *= 2;
+    auto pIndex = std::make_unique<CIndex>(nSize, 0);
+    m_pIndex.swap(pIndex);
+    for (size_t n = 0; n < m_entries.size(); ++n) Index(n);
+  }
+
+  void Index(size_t n) {
+    const size_t nMask = m_pIndex->size() - 1;
+    size_t nSlot = m_entries[n].nHash & nMask;
+    while ((*m_pIndex)[nSlot] != 0) nSlot = (nSlot + 1) & nMask;
+    (*m_pIndex)[nSlot] = static_cast<uint32_t>(n + 1);
+  }
+
+  std::vector<Entry, CPoolAllocator<Entry>> m_entries;
+  std::unique_ptr<CIndex> m_pIndex;
+  uint32_t m_nLive = 0;
 };
 
 }  // namespace quillon

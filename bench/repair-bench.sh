@@ -71,7 +71,7 @@ gen noxref "$work/noxref.pdf" 100 && run_input "100 MB, no cross-reference" "$wo
 gen objects "$work/objects.pdf" 200000 && run_input "200 000 small objects" "$work/objects.pdf"
 gen objects "$work/objects2m.pdf" 2000000 && run_input "2 000 000 small objects" "$work/objects2m.pdf"
 gen pages "$work/pages.pdf" 500000 && run_input "500 000 pages" "$work/pages.pdf"
-rm -f "$work"/noxref.pdf "$work"/objects*.pdf "$work"/pages.pdf
+rm -f "$work"/noxref.pdf "$work"/objects*.pdf
 
 # The largest real documents of this machine.
 while IFS= read -r real; do
@@ -79,28 +79,45 @@ while IFS= read -r real; do
 done < <(find /usr/share /opt /home -name '*.pdf' -type f -size +200k -printf '%s %p\n' 2>/dev/null |
          sort -rn | head -n 4 | cut -d' ' -f2-)
 
-# The workbench against the command line on one file: the workbench repairs
-# the file named on its command line (-E), then shows its result dialog and
-# waits for it to be closed, so it is timed until the repaired file is in
-# place beside the source (placement makes it appear whole) and then ended.
-repairapp=$build/bin/repairapp
+# The workbench against the command line: the workbench repairs the file
+# named on its command line (-E), then shows its result dialog and waits for
+# it to be closed, so it is timed until the repaired file is in place beside
+# the source (placement makes it appear whole) and then ended. Its start
+# (Qt, fonts, the window) is timed on a file of a few objects; on the
+# streams file it is most of the difference, on the pages file next to
+# nothing. REPAIRAPP names a workbench of another build.
+repairapp=${REPAIRAPP:-$build/bin/repairapp}
+# "seconds 0 status" of the workbench until SOURCE's repaired file appears.
+time_workbench() {
+  local src=$1 fixed=${1%.pdf}_fixed.pdf start end status=0
+  rm -f "$fixed"
+  start=$(date +%s.%N)
+  "$repairapp" "$src" -E >/dev/null 2>&1 &
+  while [ ! -e "$fixed" ] && kill -0 $! 2>/dev/null; do sleep 0.005; done
+  end=$(date +%s.%N)
+  [ -e "$fixed" ] || status=1
+  kill $! 2>/dev/null; wait $! 2>/dev/null || true
+  rm -f "$fixed" "$work"/QLN*.pdf
+  awk -v s="$start" -v e="$end" -v x="$status" 'BEGIN { printf "%.3f 0 %d\n", e - s, x }'
+}
 if [ -x "$repairapp" ]; then
   export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen
-  : >"$work/w" ; : >"$work/q"
-  for _ in $(seq "$runs"); do
-    start=$(date +%s.%N)
-    "$repairapp" "$work/streams.pdf" -E >/dev/null 2>&1 &
-    while [ ! -e "$work/streams_fixed.pdf" ] && kill -0 $! 2>/dev/null; do sleep 0.01; done
-    end=$(date +%s.%N)
-    status=0; [ -e "$work/streams_fixed.pdf" ] || status=1
-    kill $! 2>/dev/null; wait $! 2>/dev/null || true
-    awk -v s="$start" -v e="$end" -v x="$status" 'BEGIN { printf "%.3f 0 %d\n", e - s, x }' >>"$work/w"
-    rm -f "$work/streams_fixed.pdf" "$work"/QLN*.pdf
-    measure "$quillon" --quiet "$work/streams.pdf" -o "$work/streams_fixed.pdf" >>"$work/q"
-    rm -f "$work/streams_fixed.pdf"
+  gen tiny "$work/tiny.pdf" 10
+  : >"$work/t"
+  for _ in $(seq "$runs"); do time_workbench "$work/tiny.pdf" >>"$work/t"; done
+  ts=$(seconds "$work/t")
+  printf 'workbench start (a file of 10 objects): %s s\n' "$ts"
+  for input in streams pages; do
+    : >"$work/w" ; : >"$work/q"
+    for _ in $(seq "$runs"); do
+      time_workbench "$work/$input.pdf" >>"$work/w"
+      measure "$quillon" --quiet "$work/$input.pdf" -o "$work/${input}_fixed.pdf" >>"$work/q"
+      rm -f "$work/${input}_fixed.pdf"
+    done
+    ws=$(seconds "$work/w"); qs=$(seconds "$work/q")
+    printf 'workbench %s s, command line %s s on %s.pdf: %s x, %s x without the start\n' "$ws" "$qs" "$input" \
+      "$(ratio "$ws" "$qs")" "$(awk -v w="$ws" -v t="$ts" -v q="$qs" 'BEGIN { printf "%.2f", (w - t) / q }')"
   done
-  ws=$(seconds "$work/w"); qs=$(seconds "$work/q")
-  printf 'workbench %s s, command line %s s on the 200 MB file: %s x\n' "$ws" "$qs" "$(ratio "$ws" "$qs")"
 else
-  echo "no workbench in $build (build it to compare it with the command line)"
+  echo "no workbench at $repairapp (build it, or name one with REPAIRAPP, to compare it with the command line)"
 fi

@@ -1,5 +1,7 @@
 #include "model/ObjectMemory.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -54,22 +56,35 @@ class CObjectPool {
   struct CFree {
     CFree* pNext;
   };
-  // Every block begins with the link to the block allocated before it.
+  // Every block begins with the link to the block allocated before it and
+  // its own size.
   struct CBlock {
     CBlock* pPrevious;
+    size_t nSize;
   };
   static constexpr size_t kHeader = (sizeof(CBlock) + kGranule - 1) / kGranule * kGranule;
 
   void NewBlock() {
-    auto* pBlock = static_cast<CBlock*>(std::malloc(limits::kObjectPoolBlock));
-    if (pBlock == nullptr) {
+    // A small document takes a few small blocks; a large one, once it has
+    // filled limits::kSmallPoolBlocks of them, goes on in blocks of a huge
+    // page each, which the system maps with one fault and one translation
+    // entry instead of one per 4 KiB - the objects of a large document are
+    // visited all over its memory.
+    const bool bHuge = m_nBlocks >= limits::kSmallPoolBlocks;
+    const size_t nSize = bHuge ? limits::kHugePoolBlock : limits::kObjectPoolBlock;
+    void* pMemory = bHuge ? std::aligned_alloc(limits::kHugePoolBlock, nSize) : std::malloc(nSize);
+    if (pMemory == nullptr) {
       --m_nLive;
       throw std::bad_alloc();
     }
+    if (bHuge) ::madvise(pMemory, nSize, MADV_HUGEPAGE);  // only advice: refused, it is plain memory
+    auto* pBlock = static_cast<CBlock*>(pMemory);
     pBlock->pPrevious = m_pBlocks;
+    pBlock->nSize = nSize;
     m_pBlocks = pBlock;
+    ++m_nBlocks;
     m_pNext = reinterpret_cast<char*>(pBlock) + kHeader;
-    m_pEnd = reinterpret_cast<char*>(pBlock) + limits::kObjectPoolBlock;
+    m_pEnd = reinterpret_cast<char*>(pBlock) + nSize;
   }
 
   void ReleaseBlocks(bool bKeepOne) noexcept {
@@ -81,10 +96,11 @@ class CObjectPool {
     }
     m_free.fill(nullptr);
     m_pBlocks = pKept;
+    m_nBlocks = pKept != nullptr ? 1 : 0;
     if (pKept != nullptr) {
       pKept->pPrevious = nullptr;
       m_pNext = reinterpret_cast<char*>(pKept) + kHeader;
-      m_pEnd = reinterpret_cast<char*>(pKept) + limits::kObjectPoolBlock;
+      m_pEnd = reinterpret_cast<char*>(pKept) + pKept->nSize;
     } else {
       m_pNext = m_pEnd = nullptr;
     }
@@ -92,6 +108,7 @@ class CObjectPool {
 
   std::array<CFree*, kClasses> m_free{};
   CBlock* m_pBlocks = nullptr;
+  size_t m_nBlocks = 0;
   char* m_pNext = nullptr;
   char* m_pEnd = nullptr;
   size_t m_nLive = 0;

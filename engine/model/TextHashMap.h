@@ -58,6 +58,14 @@ class CTextHashMap {
   void Replace(std::string_view key, V value) {
     const uint32_t nHash = HashKeyText(key);
     const ptrdiff_t nOld = IndexOf(key, nHash);
+    if (nOld >= 0 && !m_pIndex) {
+      // A small table moves the entry behind the others, which keep their
+      // order: it becomes the most recent without growing the table.
+      const auto pOld = m_entries.begin() + nOld;
+      pOld->value = std::move(value);
+      std::rotate(pOld, pOld + 1, m_entries.end());
+      return;
+    }
     Append(key, std::move(value), nHash);
     if (nOld >= 0) Kill(static_cast<size_t>(nOld));
   }

@@ -43,7 +43,7 @@ class CPDFObjectArray : public CPooled {
   CPDFObjectArray();
   CPDFObjectArray(const CPDFObjectArray&) = delete;
   CPDFObjectArray& operator=(const CPDFObjectArray&) = delete;
-  virtual ~CPDFObjectArray();
+  ~CPDFObjectArray();
 
   size_t GetCount() const { return m_items.size(); }
   // Throws CInvalidArgException for an index outside 0..count-1.

@@ -21,7 +21,7 @@ class CPDFObjectDict {
   CPDFObjectDict() = default;
   CPDFObjectDict(const CPDFObjectDict&) = delete;
   CPDFObjectDict& operator=(const CPDFObjectDict&) = delete;
-  virtual ~CPDFObjectDict();
+  ~CPDFObjectDict();
 
   size_t GetCount() const { return m_map.GetCount(); }
   // Whether the key is present; its value (possibly null) into *ppValue.

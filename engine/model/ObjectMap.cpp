@@ -53,7 +53,7 @@ void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject, uint
   if (pNode == nullptr) {
     // Everything is allocated before the chain is touched, so that a failed
     // allocation leaves the bucket as it was.
-    auto pNew = std::make_unique<Node>(nKey, std::make_unique<CPDFObjectArray>());
+    auto pNew = std::make_unique<Node>(nKey);
     IndexNode(pNew.get());
     std::unique_ptr<Node>& pHead = m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))];
     pNew->pNext = std::move(pHead);
@@ -61,7 +61,7 @@ void CPDFObjectMap::Add(uint64_t nKey, std::unique_ptr<CPDFObject> pObject, uint
     pNode = pHead.get();
     ++m_nKeys;
   }
-  pNode->pCopies->Append(std::move(pObject));
+  pNode->copies.Append(std::move(pObject));
   pNode->nLastOffset = nOffset;
   ++m_nObjects;
 }
@@ -89,7 +89,7 @@ void CPDFObjectMap::UnindexNode(const Node* pNode) {
 bool CPDFObjectMap::RemoveKey(uint64_t nKey) {
   Node* pNode = FindNode(nKey);
   if (pNode == nullptr) return false;
-  m_nObjects -= static_cast<int32_t>(pNode->pCopies->GetCount());
+  m_nObjects -= static_cast<int32_t>(pNode->copies.GetCount());
   UnindexNode(pNode);
   for (std::unique_ptr<Node>* pp = &m_pBuckets[BucketOf(static_cast<uint32_t>(nKey))]; *pp;
        pp = &(*pp)->pNext) {
@@ -104,15 +104,15 @@ bool CPDFObjectMap::RemoveKey(uint64_t nKey) {
 bool CPDFObjectMap::RemoveCopy(uint64_t nKey, const CPDFObject* pCopy) {
   Node* pNode = FindNode(nKey);
   if (pNode == nullptr) return false;
-  if (pNode->pCopies->GetCount() == 1 && pNode->pCopies->GetAt(0) == pCopy) return RemoveKey(nKey);
-  if (pNode->pCopies->DeleteIf([pCopy](const CPDFObject* p) { return p == pCopy; }) == 0) return false;
+  if (pNode->copies.GetCount() == 1 && pNode->copies.GetAt(0) == pCopy) return RemoveKey(nKey);
+  if (pNode->copies.DeleteIf([pCopy](const CPDFObject* p) { return p == pCopy; }) == 0) return false;
   --m_nObjects;
   return true;
 }
 
 CPDFObjectArray* CPDFObjectMap::Lookup(uint32_t nNum, uint32_t nGen) const {
   const Node* pNode = FindNode(MakeObjectKey({nNum, nGen}));
-  return pNode != nullptr ? pNode->pCopies.get() : nullptr;
+  return pNode != nullptr ? &pNode->copies : nullptr;
 }
 
 void CPDFObjectMap::RemoveAll() {

@@ -57,18 +57,19 @@ class CPDFObjectMap {
   void ForEach(F&& f) const {
     if (!m_pBuckets) return;
     for (uint32_t i = 0; i < limits::kObjectMapBuckets; ++i)
-      for (const Node* p = m_pBuckets[i].get(); p != nullptr; p = p->pNext.get()) f(p->nKey, *p->pCopies);
+      for (const Node* p = m_pBuckets[i].get(); p != nullptr; p = p->pNext.get()) f(p->nKey, p->copies);
   }
 
   int32_t m_nObjects = 0;  // objects added since the last RemoveAll, copies included
 
  private:
   struct Node : CPooled {
-    Node(uint64_t nKeyIn, std::unique_ptr<CPDFObjectArray> pCopiesIn)
-        : nKey(nKeyIn), pCopies(std::move(pCopiesIn)) {}
+    explicit Node(uint64_t nKeyIn) : nKey(nKeyIn) {}
     uint64_t nKey;
     uint64_t nLastOffset = 0;
-    std::unique_ptr<CPDFObjectArray> pCopies;
+    // In the node itself, one step less for every reference resolved;
+    // mutable, as Lookup and ForEach hand it out for changing.
+    mutable CPDFObjectArray copies;
     std::unique_ptr<Node> pNext;
   };
 

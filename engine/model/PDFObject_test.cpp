@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,74 @@ TEST(PDFDict, SetEntryOnPresentKeyReplacesAndMovesToFront) {
   EXPECT_TRUE(bOldDeleted);
   EXPECT_EQ(dict.GetEntries().GetCount(), 2u);
   EXPECT_EQ(Written(dict), "<<\r\n/Creator\t3\r\n/CreationDate\t2\r\n>>\r\n");
+}
+
+// The order a table of 17 hashed buckets gives, each bucket's most recent
+// entry first, against which dictionaries of every size are checked.
+class CBucketModel {
+ public:
+  static size_t BucketOf(const std::string& key) {
+    uint32_t nHash = 0;
+    for (char c : key) nHash = nHash * 33u + static_cast<uint8_t>(c);
+    return nHash % 17;
+  }
+  void Set(const std::string& key, int nValue) {
+    Remove(key);
+    auto& bucket = m_buckets[BucketOf(key)];
+    bucket.insert(bucket.begin(), {key, nValue});
+  }
+  bool Remove(const std::string& key) {
+    auto& bucket = m_buckets[BucketOf(key)];
+    const auto it = std::find_if(bucket.begin(), bucket.end(), [&](const auto& entry) { return entry.first == key; });
+    if (it == bucket.end()) return false;
+    bucket.erase(it);
+    return true;
+  }
+  std::vector<std::pair<std::string, int>> Entries() const {
+    std::vector<std::pair<std::string, int>> entries;
+    for (const auto& bucket : m_buckets) entries.insert(entries.end(), bucket.begin(), bucket.end());
+    return entries;
+  }
+
+ private:
+  std::vector<std::pair<std::string, int>> m_buckets[17];
+};
+
+std::vector<std::pair<std::string, int>> EntriesOf(const CPDFDict& dict) {
+  std::vector<std::pair<std::string, int>> entries;
+  dict.GetEntries().ForEach([&](std::string_view key, const CPDFObject* pValue) {
+    entries.emplace_back(std::string(key), pValue->AsInteger()->m_nValue);
+  });
+  return entries;
+}
+
+TEST(PDFDict, EverySizeKeepsTheOrderOfHashedBuckets) {
+  // Small dictionaries and large ones (which index their entries), through
+  // insertions, replacements and removals in a fixed pseudo-random mix.
+  for (int nKeys : {3, 16, 17, 40, 700}) {
+    SCOPED_TRACE(nKeys);
+    CPDFDict dict;
+    CBucketModel model;
+    uint32_t nState = 12345;
+    for (int nStep = 0; nStep < nKeys * 6; ++nStep) {
+      nState = nState * 1103515245u + 12345u;
+      const std::string key = "/K" + std::to_string((nState >> 8) % static_cast<uint32_t>(nKeys));
+      if ((nState >> 4) % 4 == 0) {
+        EXPECT_EQ(dict.RemoveEntry(key), model.Remove(key)) << key;
+      } else {
+        dict.SetNewFor<CPDFInteger>(key, nStep);
+        model.Set(key, nStep);
+      }
+    }
+    EXPECT_EQ(EntriesOf(dict), model.Entries());
+    EXPECT_EQ(dict.GetEntries().GetCount(), model.Entries().size());
+    for (const auto& [key, nValue] : model.Entries()) {
+      const CPDFInteger* pValue = dict.GetIntegerFor(key);
+      ASSERT_NE(pValue, nullptr) << key;
+      EXPECT_EQ(pValue->m_nValue, nValue);
+    }
+    EXPECT_EQ(dict.GetObjectFor("/K" + std::to_string(nKeys)), nullptr);
+  }
 }
 
 TEST(PDFDict, LookupReportsPresenceAndNullValues) {

@@ -11,10 +11,12 @@
 //
 // The entries themselves lie side by side in one array, in the order they
 // were inserted - most dictionaries have a handful, and walking them is
-// cheaper than following a node per entry. A removed entry is marked dead
-// and dropped when the dead outnumber the living. Tables of many entries
-// also keep an index from hash to entry, so that a lookup stays one or two
-// probes however large the table grows.
+// cheaper than following a node per entry. Keys are interned
+// (model/InternedKey.h), so an entry is a key pointer and a value, and keys
+// compare as pointers. A removed entry is marked dead and dropped when the
+// dead outnumber the living. Tables of many entries also keep an index from
+// hash to entry, so that a lookup stays one or two probes however large the
+// table grows.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "io/Limits.h"
+#include "model/InternedKey.h"
 #include "model/ObjectMemory.h"
 
 namespace quillon {
@@ -97,7 +100,7 @@ class CTextHashMap {
     // the newest back.
     std::array<uint32_t, limits::kTextHashBuckets + 1> starts{};
     for (const Entry& entry : m_entries)
-      if (entry.bLive) ++starts[entry.nHash % limits::kTextHashBuckets + 1];
+      if (entry.IsLive()) ++starts[entry.GetHash() % limits::kTextHashBuckets + 1];
     for (size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
     constexpr size_t kOnStack = 32;
     std::array<uint32_t, kOnStack> onStack;
@@ -108,21 +111,20 @@ class CTextHashMap {
       pOrder = onHeap.data();
     }
     for (size_t n = m_entries.size(); n-- > 0;)
-      if (m_entries[n].bLive)
-        pOrder[starts[m_entries[n].nHash % limits::kTextHashBuckets]++] = static_cast<uint32_t>(n);
+      if (m_entries[n].IsLive())
+        pOrder[starts[m_entries[n].GetHash() % limits::kTextHashBuckets]++] = static_cast<uint32_t>(n);
     for (size_t i = 0; i < m_nLive; ++i) {
       const Entry& entry = m_entries[pOrder[i]];
-      f(std::string_view(entry.strKey), entry.value);
+      f(entry.key.Get()->GetText(), entry.value);
     }
   }
 
  private:
   struct Entry {
-    Entry(std::string_view key, V valueIn, uint32_t nHashIn)
-        : nHash(nHashIn), strKey(key), value(std::move(valueIn)) {}
-    uint32_t nHash;
-    bool bLive = true;
-    CPooledString strKey;
+    Entry(std::string_view text, V valueIn, uint32_t nHash) : key(text, nHash), value(std::move(valueIn)) {}
+    bool IsLive() const { return key.Get() != nullptr; }
+    uint32_t GetHash() const { return key.Get()->GetHash(); }
+    CKeyRef key;  // none in a dead entry
     V value;
   };
   // From the hash to the entries, open addressing: entry number + 1, 0 for
@@ -132,10 +134,11 @@ class CTextHashMap {
   // Tables up to this many entries are searched from end to start.
   static constexpr size_t kUnindexedEntries = 16;
 
-  ptrdiff_t IndexOf(std::string_view key, uint32_t nHash) const {
-    auto matches = [&](const Entry& entry) {
-      return entry.nHash == nHash && entry.bLive && std::string_view(entry.strKey) == key;
-    };
+  ptrdiff_t IndexOf(std::string_view text, uint32_t nHash) const {
+    // A key that nothing holds is in no table.
+    const CInternedKey* pKey = m_nLive != 0 ? CInternedKey::Find(text, nHash) : nullptr;
+    if (pKey == nullptr) return -1;
+    auto matches = [pKey](const Entry& entry) { return entry.key.Get() == pKey; };
     if (m_pIndex) {
       const size_t nMask = m_pIndex->size() - 1;
       for (size_t n = nHash & nMask;; n = (n + 1) & nMask) {
@@ -168,9 +171,8 @@ class CTextHashMap {
 
   void Kill(size_t n) {
     Entry& entry = m_entries[n];
-    entry.bLive = false;
+    entry.key.Reset();
     entry.value = V();
-    entry.strKey = CPooledString();
     --m_nLive;
     if (m_entries.size() - m_nLive > m_nLive) Compact();
   }
@@ -178,7 +180,7 @@ class CTextHashMap {
   // Drops the dead entries, keeping the order of the living.
   void Compact() noexcept {
     m_entries.erase(
-        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.bLive; }),
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.IsLive(); }),
         m_entries.end());
     // The index shrinks or goes with the entries; without memory for a new
     // one the table is searched from end to start.
@@ -203,7 +205,7 @@ class CTextHashMap {
 
   void Index(size_t n) {
     const size_t nMask = m_pIndex->size() - 1;
-    size_t nSlot = m_entries[n].nHash & nMask;
+    size_t nSlot = m_entries[n].GetHash() & nMask;
     while ((*m_pIndex)[nSlot] != 0) nSlot = (nSlot + 1) & nMask;
     (*m_pIndex)[nSlot] = static_cast<uint32_t>(n + 1);
   }

@@ -139,7 +139,8 @@ class CBucketModel {
   }
   bool Remove(const std::string& key) {
     auto& bucket = m_buckets[BucketOf(key)];
-    const auto it = std::find_if(bucket.begin(), bucket.end(), [&](const auto& entry) { return entry.first == key; });
+    const auto it =
+        std::find_if(bucket.begin(), bucket.end(), [&](const auto& entry) { return entry.first == key; });
     if (it == bucket.end()) return false;
     bucket.erase(it);
     return true;

@@ -128,8 +128,8 @@ class CTextHashMap {
     V value;
   };
   // From the hash to the entries, open addressing: entry number + 1, 0 for
-  // a free slot; a power of two long, at most half full. Dead entries stay
-  // in it until the entries are compacted.
+  // a free slot; a power of two long, at most half full counting the dead
+  // entries. An entry that dies keeps its slot until the index is rebuilt.
   using CIndex = std::vector<uint32_t, CPoolAllocator<uint32_t>>;
   // Tables up to this many entries are searched from end to start.
   static constexpr size_t kUnindexedEntries = 16;
@@ -200,7 +200,8 @@ class CTextHashMap {
     while (nSize < m_entries.size() * 2) nSize *= 2;
     auto pIndex = std::make_unique<CIndex>(nSize, 0);
     m_pIndex.swap(pIndex);
-    for (size_t n = 0; n < m_entries.size(); ++n) Index(n);
+    for (size_t n = 0; n < m_entries.size(); ++n)
+      if (m_entries[n].IsLive()) Index(n);
   }
 
   void Index(size_t n) {

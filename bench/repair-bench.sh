@@ -85,8 +85,10 @@ done < <(find /usr/share /opt /home -name '*.pdf' -type f -size +200k -printf '%
 # the source (placement makes it appear whole) and then ended. Its start
 # (Qt, fonts, the window) is timed on a file of a few objects; on the
 # streams file it is most of the difference, on the pages file next to
-# nothing. REPAIRAPP names a workbench of another build.
+# nothing. REPAIRAPP names a workbench of another build; it is compared with
+# the command line of its own build, the engine being the same library.
 repairapp=${REPAIRAPP:-$build/bin/repairapp}
+beside=$(dirname "$repairapp")/quillon
 # "seconds 0 status" of the workbench until SOURCE's repaired file appears.
 time_workbench() {
   local src=$1 fixed=${1%.pdf}_fixed.pdf start end status=0
@@ -111,7 +113,7 @@ if [ -x "$repairapp" ]; then
     : >"$work/w" ; : >"$work/q"
     for _ in $(seq "$runs"); do
       time_workbench "$work/$input.pdf" >>"$work/w"
-      measure "$quillon" --quiet "$work/$input.pdf" -o "$work/${input}_fixed.pdf" >>"$work/q"
+      measure "$beside" --quiet "$work/$input.pdf" -o "$work/${input}_fixed.pdf" >>"$work/q"
       rm -f "$work/${input}_fixed.pdf"
     done
     ws=$(seconds "$work/w"); qs=$(seconds "$work/q")

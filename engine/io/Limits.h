@@ -31,10 +31,6 @@ inline constexpr uint32_t kTextHashBuckets = 17;       // every dictionary and t
 // enough that a repair of a million objects asks the system for some
 // hundreds of them, small enough to waste little on a small document.
 inline constexpr size_t kObjectPoolBlock = 256 * 1024;
-// After this many of them, the blocks are of one huge page each (2 MiB on
-// x86-64 and most other systems), for the objects of large documents.
-inline constexpr size_t kSmallPoolBlocks = 8;
-inline constexpr size_t kHugePoolBlock = 2 * 1024 * 1024;
 
 // The scanner's input buffer.
 inline constexpr size_t kInputInitialCapacity = 16384;  // bytes of the first buffer

@@ -1,7 +1,5 @@
 #include "model/ObjectMemory.h"
 
-#include <sys/mman.h>
-
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -56,35 +54,22 @@ class CObjectPool {
   struct CFree {
     CFree* pNext;
   };
-  // Every block begins with the link to the block allocated before it and
-  // its own size.
+  // Every block begins with the link to the block allocated before it.
   struct CBlock {
     CBlock* pPrevious;
-    size_t nSize;
   };
   static constexpr size_t kHeader = (sizeof(CBlock) + kGranule - 1) / kGranule * kGranule;
 
   void NewBlock() {
-    // A small document takes a few small blocks; a large one, once it has
-    // filled limits::kSmallPoolBlocks of them, goes on in blocks of a huge
-    // page each, which the system maps with one fault and one translation
-    // entry instead of one per 4 KiB - the objects of a large document are
-    // visited all over its memory.
-    const bool bHuge = m_nBlocks >= limits::kSmallPoolBlocks;
-    const size_t nSize = bHuge ? limits::kHugePoolBlock : limits::kObjectPoolBlock;
-    void* pMemory = bHuge ? std::aligned_alloc(limits::kHugePoolBlock, nSize) : std::malloc(nSize);
-    if (pMemory == nullptr) {
+    auto* pBlock = static_cast<CBlock*>(std::malloc(limits::kObjectPoolBlock));
+    if (pBlock == nullptr) {
       --m_nLive;
       throw std::bad_alloc();
     }
-    if (bHuge) ::madvise(pMemory, nSize, MADV_HUGEPAGE);  // only advice: refused, it is plain memory
-    auto* pBlock = static_cast<CBlock*>(pMemory);
     pBlock->pPrevious = m_pBlocks;
-    pBlock->nSize = nSize;
     m_pBlocks = pBlock;
-    ++m_nBlocks;
     m_pNext = reinterpret_cast<char*>(pBlock) + kHeader;
-    m_pEnd = reinterpret_cast<char*>(pBlock) + nSize;
+    m_pEnd = reinterpret_cast<char*>(pBlock) + limits::kObjectPoolBlock;
   }
 
   void ReleaseBlocks(bool bKeepOne) noexcept {
@@ -96,11 +81,10 @@ class CObjectPool {
     }
     m_free.fill(nullptr);
     m_pBlocks = pKept;
-    m_nBlocks = pKept != nullptr ? 1 : 0;
     if (pKept != nullptr) {
       pKept->pPrevious = nullptr;
       m_pNext = reinterpret_cast<char*>(pKept) + kHeader;
-      m_pEnd = reinterpret_cast<char*>(pKept) + pKept->nSize;
+      m_pEnd = reinterpret_cast<char*>(pKept) + limits::kObjectPoolBlock;
     } else {
       m_pNext = m_pEnd = nullptr;
     }
@@ -108,7 +92,6 @@ class CObjectPool {
 
   std::array<CFree*, kClasses> m_free{};
   CBlock* m_pBlocks = nullptr;
-  size_t m_nBlocks = 0;
   char* m_pNext = nullptr;
   char* m_pEnd = nullptr;
   size_t m_nLive = 0;

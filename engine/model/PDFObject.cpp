@@ -27,7 +27,9 @@ void WriteLiteral(CFile& out, std::string_view text) { out.Write(text.data(), te
 
 }  // namespace
 
-CPDFObject::CPDFObject(int32_t nType) : m_nType(nType), m_nSerial(g_nObjectSerial++) { CheckMemoryBudget(); }
+CPDFObject::CPDFObject(int32_t nType) : m_nType(static_cast<int16_t>(nType)), m_nSerial(g_nObjectSerial++) {
+  CheckMemoryBudget();
+}
 
 bool CPDFObject::IsName(std::string_view name) const {
   if (m_nType != PDF_NAME) return false;

@@ -93,9 +93,11 @@ class CPDFObject : public CPooled {
   // Whether it is a name whose bytes are exactly these.
   bool IsName(std::string_view name) const;
 
-  const int32_t m_nType;
-  uint32_t m_nObjNum = 0;  // output number, given by the writer
-  uint32_t m_nGenNum = 0;
+  // Packed into 16 bytes behind the table pointer: a repair holds millions
+  // of objects.
+  uint32_t m_nObjNum = 0;    // output number, given by the writer
+  const int16_t m_nType;     // a PDFObjectKind
+  uint16_t m_nGenNum = 0;    // output generation: the writer numbers afresh, always 0
   const uint64_t m_nSerial;  // creation order
 
  protected:
@@ -259,7 +261,9 @@ inline CPDFBasicObject* CPDFObject::AsBasic() {
 inline const CPDFBasicObject* CPDFObject::AsBasic() const {
   return object_kinds::As<const CPDFBasicObject>(this, object_kinds::IsBasicKind(m_nType));
 }
-inline CPDFInteger* CPDFObject::AsInteger() { return object_kinds::As<CPDFInteger>(this, m_nType == PDF_INTEGER); }
+inline CPDFInteger* CPDFObject::AsInteger() {
+  return object_kinds::As<CPDFInteger>(this, m_nType == PDF_INTEGER);
+}
 inline const CPDFInteger* CPDFObject::AsInteger() const {
   return object_kinds::As<const CPDFInteger>(this, m_nType == PDF_INTEGER);
 }
@@ -271,7 +275,9 @@ inline CPDFDict* CPDFObject::AsDict() { return object_kinds::As<CPDFDict>(this, 
 inline const CPDFDict* CPDFObject::AsDict() const {
   return object_kinds::As<const CPDFDict>(this, m_nType == PDF_DICT);
 }
-inline CPDFStream* CPDFObject::AsStream() { return object_kinds::As<CPDFStream>(this, m_nType == PDF_STREAM); }
+inline CPDFStream* CPDFObject::AsStream() {
+  return object_kinds::As<CPDFStream>(this, m_nType == PDF_STREAM);
+}
 inline const CPDFStream* CPDFObject::AsStream() const {
   return object_kinds::As<const CPDFStream>(this, m_nType == PDF_STREAM);
 }

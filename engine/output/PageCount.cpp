@@ -1,8 +1,8 @@
 #include "output/PageCount.h"
 
-#include <unordered_set>
 #include <vector>
 
+#include "model/ObjectMarks.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
 #include "output/PageNodes.h"
@@ -50,7 +50,8 @@ void DeleteRepeats(CPDFArray& kids, const std::vector<size_t>& repeats) {
 void RemoveRepeatsAndCountPages(CPDFDict& root) {
   // A damaged root may name a parent; a loop back to it is cut below.
   root.RemoveEntry(names::kParent);
-  std::unordered_set<const CPDFObject*> visited{&root};
+  CObjectMarks visited;
+  visited.Mark(root);
   std::vector<CPendingNode> pending;
   pending.push_back({&root, EnsureKids(root), 0, 0, {}});
   while (!pending.empty()) {
@@ -59,7 +60,7 @@ void RemoveRepeatsAndCountPages(CPDFDict& root) {
       const size_t nKid = top.nNextKid++;
       CPDFObject* pKid = ResolveElement(top.pKids->m_elements.GetAt(nKid));
       if (pKid == nullptr) continue;
-      if (!visited.insert(pKid).second) {
+      if (!visited.Mark(*pKid)) {
         top.repeats.push_back(nKid);
       } else if (IsPageNode(pKid)) {
         pKid->AsDict()->RemoveEntry(names::kKids);

@@ -1,8 +1,8 @@
 #include "output/PageWalk.h"
 
-#include <unordered_set>
 #include <vector>
 
+#include "model/ObjectMarks.h"
 #include "model/PDFObject.h"
 #include "model/PdfNames.h"
 #include "output/PageNodes.h"
@@ -55,7 +55,8 @@ bool IsRectangle(const CPDFObject* pValue) {
 
 void ForEachPage(CPDFDict& root,
                  const std::function<void(CPDFDict& page, const CInherited& inherited)>& visit) {
-  std::unordered_set<const CPDFObject*> visited{&root};
+  CObjectMarks visited;
+  visited.Mark(root);
   std::vector<CPendingNode> pending{{FindKids(root), 0, Passed(root, CInherited())}};
   while (!pending.empty()) {
     CPendingNode& top = pending.back();
@@ -64,7 +65,7 @@ void ForEachPage(CPDFDict& root,
       continue;
     }
     CPDFObject* pKid = ResolveElement(top.pKids->m_elements.GetAt(top.nNextKid++));
-    if (pKid == nullptr || !visited.insert(pKid).second) continue;
+    if (pKid == nullptr || !visited.Mark(*pKid)) continue;
     if (CPDFDict* pPages = AsPagesNode(pKid)) {
       const CInherited inherited = Passed(*pPages, top.inherited);
       pending.push_back({FindKids(*pPages), 0, inherited});  // top is invalid from here on

@@ -93,9 +93,8 @@ uint64_t DropDeleted(CPDFFile& file, const std::vector<CFreeEntry>& frees) {
     const auto nGen = static_cast<uint32_t>(nKey >> 32);
     const auto pFirst = std::lower_bound(frees.begin(), frees.end(), nNum,
                                          [](const CFreeEntry& e, uint32_t n) { return e.nNum < n; });
-    const std::optional<uint64_t> nLast = file.m_objects.GetLastOffset(nKey);
     for (auto p = pFirst; p != frees.end() && p->nNum == nNum; ++p) {
-      if (p->nGen > nGen && p->nSectionOffset > *nLast) {
+      if (p->nGen > nGen && p->nSectionOffset > *file.m_objects.GetLastOffset(nKey)) {
         doomed.push_back(nKey);
         break;
       }

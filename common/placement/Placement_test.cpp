@@ -59,8 +59,9 @@ TEST_F(PlacementTest, CopiesIntoANewFileWithTheUmaskApplied) {
 
 TEST_F(PlacementTest, TakesTheEngineFileItselfUnlessSomethingTellsThemApart) {
   // On one file system the engine's file becomes the target, no copy made.
-  mode_t old = ::umask(027);
   const fs::path taken = EngineFile("%PDF-1.4 taken");
+  if (::listxattr(taken.c_str(), nullptr, 0) != 0) GTEST_SKIP() << "new files here carry extended attributes";
+  mode_t old = ::umask(027);
   EXPECT_EQ(Place(taken, m_out / "a.pdf"), "");
   ::umask(old);
   EXPECT_EQ(Inode(m_out / "a.pdf"), Inode(taken));

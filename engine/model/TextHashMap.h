@@ -133,6 +133,7 @@ class CTextHashMap {
   using CIndex = std::vector<uint32_t, CPoolAllocator<uint32_t>>;
   // Tables up to this many entries are searched from end to start.
   static constexpr size_t kUnindexedEntries = 16;
+  static constexpr size_t kGrownByOne = 8;
 
   ptrdiff_t IndexOf(std::string_view text, uint32_t nHash) const {
     // A key that nothing holds is in no table.
@@ -153,6 +154,11 @@ class CTextHashMap {
   }
 
   V& Append(std::string_view key, V value, uint32_t nHash) {
+    // Most dictionaries have a few entries: up to kGrownByOne the array
+    // grows one entry at a time, so that it ends without unused room; beyond,
+    // it doubles.
+    if (m_entries.size() == m_entries.capacity() && m_entries.size() < kGrownByOne)
+      m_entries.reserve(m_entries.size() + 1);
     m_entries.emplace_back(key, std::move(value), nHash);
     ++m_nLive;
     if (m_pIndex && m_entries.size() * 2 <= m_pIndex->size()) {

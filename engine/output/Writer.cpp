@@ -149,10 +149,11 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
                       CPDFObject* pInfo, CFile& out, const CRepairChannel& channel,
                       const COutputProtection* pProtection) {
   WriteHeader(out, strVersion);
-  CXRefEntryArray entries;
-  entries.Add(std::make_unique<CXRefEntry>(false, 0, 0, kFreeEntryGeneration));
-
   const std::vector<CPDFObject*> objects = NumberObjects(file);
+  CXRefEntryArray entries;
+  entries.Reserve(objects.size() + 1);
+  entries.Add(CXRefEntry(false, 0, 0, kFreeEntryGeneration));
+
   CReferenceAudit references(file);
   for (size_t n = 0; n < objects.size(); ++n) {
     CPDFObject* pObject = objects[n];
@@ -162,8 +163,7 @@ int32_t WriteContents(CPDFFile& file, const std::u16string& strVersion, CPDFObje
     // Every number is given, so the object may change for its own now.
     if (pProtection != nullptr && pObject != pProtection->pEncryptionDict)
       pProtection->crypt.EncryptForOutput(*pObject);
-    entries.Add(
-        std::make_unique<CXRefEntry>(true, out.GetPosition(), pObject->m_nObjNum, pObject->m_nGenNum));
+    entries.Add(CXRefEntry(true, out.GetPosition(), pObject->m_nObjNum, pObject->m_nGenNum));
     WriteIndirectObject(out, pObject);
     if (channel.QueryStop()) return 0;
     channel.SendProgress(WritingPercent(n + 1, objects.size()));

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace quillon {
@@ -15,8 +14,6 @@ class CXRefEntry {
  public:
   CXRefEntry(bool bInUse, uint64_t nOffset, uint32_t nObjNum, uint32_t nGenNum)
       : m_bInUse(bInUse ? 1 : 0), m_nOffset(nOffset), m_nObjNum(nObjNum), m_nGenNum(nGenNum) {}
-  virtual ~CXRefEntry() = default;
-
   // The 20-byte line: ten-digit offset (more only when it needs more), a
   // five-digit generation and "n" or "f", then CR LF.
   void Write(CFile& out) const;
@@ -27,18 +24,21 @@ class CXRefEntry {
   uint32_t m_nGenNum;
 };
 
-// The entries of the table, owned.
+// The entries of the table, held side by side: one for every object of the
+// document, all of them alive while the last objects are written.
 class CXRefEntryArray {
  public:
-  void Add(std::unique_ptr<CXRefEntry> pEntry) { m_entries.push_back(std::move(pEntry)); }
+  // Room for nCount entries without growing.
+  void Reserve(size_t nCount) { m_entries.reserve(nCount); }
+  void Add(const CXRefEntry& entry) { m_entries.push_back(entry); }
   size_t GetCount() const { return m_entries.size(); }
   // Null for an index outside the array.
   const CXRefEntry* GetAt(size_t nIndex) const {
-    return nIndex < m_entries.size() ? m_entries[nIndex].get() : nullptr;
+    return nIndex < m_entries.size() ? &m_entries[nIndex] : nullptr;
   }
 
  private:
-  std::vector<std::unique_ptr<CXRefEntry>> m_entries;
+  std::vector<CXRefEntry> m_entries;
 };
 
 // Writes the entries nFirst to nLast as one subsection: the line of the

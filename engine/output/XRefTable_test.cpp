@@ -27,9 +27,9 @@ TEST(XRefEntry, LineIsTwentyBytesOrLongerOnlyForHugeOffsets) {
 
 TEST(XRefSubsection, WrittenOnlyForAGapFreeRange) {
   CXRefEntryArray entries;
-  entries.Add(std::make_unique<CXRefEntry>(false, 0, 0, 65535));
-  entries.Add(std::make_unique<CXRefEntry>(true, 17, 1, 0));
-  entries.Add(std::make_unique<CXRefEntry>(true, 40, 3, 0));
+  entries.Add(CXRefEntry(false, 0, 0, 65535));
+  entries.Add(CXRefEntry(true, 17, 1, 0));
+  entries.Add(CXRefEntry(true, 40, 3, 0));
   const struct {
     size_t nFirst;
     size_t nLast;

@@ -22,8 +22,8 @@ class CKeyTable {
     }
   }
 
-  const CInternedKey* Acquire(std::string_view text, uint32_t nHash) {
-    const CInternedKey* pKey = Find(text, nHash);
+  const CInternedKey* Acquire(std::string_view text, uint32_t nHash, const CInternedKey* pFound) {
+    const CInternedKey* pKey = pFound != nullptr ? pFound : Find(text, nHash);
     if (pKey == nullptr) pKey = Add(text, nHash);
     if (pKey->m_nHolders != std::numeric_limits<uint32_t>::max()) ++pKey->m_nHolders;
     return pKey;
@@ -97,8 +97,8 @@ const CInternedKey* CInternedKey::Find(std::string_view text, uint32_t nHash) {
   return Table().Find(text, nHash);
 }
 
-const CInternedKey* CInternedKey::Acquire(std::string_view text, uint32_t nHash) {
-  return Table().Acquire(text, nHash);
+const CInternedKey* CInternedKey::Acquire(std::string_view text, uint32_t nHash, const CInternedKey* pFound) {
+  return Table().Acquire(text, nHash, pFound);
 }
 
 void CInternedKey::Release(const CInternedKey* pKey) noexcept { Table().Release(pKey); }

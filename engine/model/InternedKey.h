@@ -30,8 +30,9 @@ class CInternedKey {
   friend class CKeyTable;
   CInternedKey(uint32_t nHash, size_t nLength) : m_nHash(nHash), m_nLength(nLength) {}
 
-  // The key of these bytes with one holder more; throws std::bad_alloc.
-  static const CInternedKey* Acquire(std::string_view text, uint32_t nHash);
+  // The key of these bytes with one holder more; pFound is that key when the
+  // caller has looked it up already, else null. Throws std::bad_alloc.
+  static const CInternedKey* Acquire(std::string_view text, uint32_t nHash, const CInternedKey* pFound);
   // One holder fewer; the key goes with its last.
   static void Release(const CInternedKey* pKey) noexcept;
 
@@ -45,7 +46,9 @@ class CInternedKey {
 class CKeyRef {
  public:
   CKeyRef() = default;
-  CKeyRef(std::string_view text, uint32_t nHash) : m_pKey(CInternedKey::Acquire(text, nHash)) {}
+  // pFound: the key of these bytes when it was looked up already, else null.
+  CKeyRef(std::string_view text, uint32_t nHash, const CInternedKey* pFound)
+      : m_pKey(CInternedKey::Acquire(text, nHash, pFound)) {}
   CKeyRef(CKeyRef&& other) noexcept : m_pKey(other.m_pKey) { other.m_pKey = nullptr; }
   CKeyRef& operator=(CKeyRef&& other) noexcept {
     if (this != &other) {

@@ -17,7 +17,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace quillon {
@@ -57,8 +56,7 @@ struct CPooled {
   static void operator delete(void* pBlock, size_t nBytes) noexcept { FreeObjectMemory(pBlock, nBytes); }
 };
 
-// Byte sequences and texts in pooled memory.
+// Byte sequences in pooled memory.
 using CPooledBytes = std::vector<uint8_t, CPoolAllocator<uint8_t>>;
-using CPooledString = std::basic_string<char, std::char_traits<char>, CPoolAllocator<char>>;
 
 }  // namespace quillon

@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,16 +50,19 @@ class CTextHashMap {
 
   // The value slot of the key, or null when the key is absent.
   V* Find(std::string_view key) const {
-    const ptrdiff_t n = IndexOf(key, HashKeyText(key));
+    if (m_nLive == 0) return nullptr;
+    const ptrdiff_t n = IndexOf(CInternedKey::Find(key, HashKeyText(key)));
     return n < 0 ? nullptr : const_cast<V*>(&m_entries[static_cast<size_t>(n)].value);
   }
 
   // Removes the key if present, then inserts it as the most recent entry of
   // its bucket with value (the old value is destroyed). The hash is taken
-  // once; when the insertion fails, the table is as it was.
+  // and the interned key looked up once; when the insertion fails, the
+  // table is as it was.
   void Replace(std::string_view key, V value) {
     const uint32_t nHash = HashKeyText(key);
-    const ptrdiff_t nOld = IndexOf(key, nHash);
+    const CInternedKey* pKey = CInternedKey::Find(key, nHash);
+    const ptrdiff_t nOld = IndexOf(pKey);
     if (nOld >= 0 && !m_pIndex) {
       // A small table moves the entry behind the others, which keep their
       // order: it becomes the most recent without growing the table.
@@ -69,16 +71,19 @@ class CTextHashMap {
       std::rotate(pOld, pOld + 1, m_entries.end());
       return;
     }
-    Append(key, std::move(value), nHash);
+    Append(key, std::move(value), nHash, pKey);
     if (nOld >= 0) Kill(static_cast<size_t>(nOld));
   }
 
   // Inserts a key that is not present as the most recent entry of its bucket.
-  V& InsertFront(std::string_view key, V value) { return Append(key, std::move(value), HashKeyText(key)); }
+  V& InsertFront(std::string_view key, V value) {
+    return Append(key, std::move(value), HashKeyText(key), nullptr);
+  }
 
   // Removes the key's entry and gives its value back; false when absent.
   bool Remove(std::string_view key, V* pRemoved) {
-    const ptrdiff_t n = IndexOf(key, HashKeyText(key));
+    if (m_nLive == 0) return false;
+    const ptrdiff_t n = IndexOf(CInternedKey::Find(key, HashKeyText(key)));
     if (n < 0) return false;
     if (pRemoved != nullptr) *pRemoved = std::move(m_entries[static_cast<size_t>(n)].value);
     Kill(static_cast<size_t>(n));
@@ -121,7 +126,8 @@ class CTextHashMap {
 
  private:
   struct Entry {
-    Entry(std::string_view text, V valueIn, uint32_t nHash) : key(text, nHash), value(std::move(valueIn)) {}
+    Entry(std::string_view text, V valueIn, uint32_t nHash, const CInternedKey* pFound)
+        : key(text, nHash, pFound), value(std::move(valueIn)) {}
     bool IsLive() const { return key.Get() != nullptr; }
     uint32_t GetHash() const { return key.Get()->GetHash(); }
     CKeyRef key;  // none in a dead entry
@@ -135,14 +141,14 @@ class CTextHashMap {
   static constexpr size_t kUnindexedEntries = 16;
   static constexpr size_t kGrownByOne = 8;
 
-  ptrdiff_t IndexOf(std::string_view text, uint32_t nHash) const {
-    // A key that nothing holds is in no table.
-    const CInternedKey* pKey = m_nLive != 0 ? CInternedKey::Find(text, nHash) : nullptr;
+  // The entry of the interned key; -1 when it has none. A key that nothing
+  // holds (null) is in no table.
+  ptrdiff_t IndexOf(const CInternedKey* pKey) const {
     if (pKey == nullptr) return -1;
     auto matches = [pKey](const Entry& entry) { return entry.key.Get() == pKey; };
     if (m_pIndex) {
       const size_t nMask = m_pIndex->size() - 1;
-      for (size_t n = nHash & nMask;; n = (n + 1) & nMask) {
+      for (size_t n = pKey->GetHash() & nMask;; n = (n + 1) & nMask) {
         const uint32_t nSlot = (*m_pIndex)[n];
         if (nSlot == 0) return -1;
         if (matches(m_entries[nSlot - 1])) return static_cast<ptrdiff_t>(nSlot - 1);
@@ -153,13 +159,14 @@ class CTextHashMap {
     return -1;
   }
 
-  V& Append(std::string_view key, V value, uint32_t nHash) {
+  // pFound: the interned key of these bytes when it was looked up, else null.
+  V& Append(std::string_view key, V value, uint32_t nHash, const CInternedKey* pFound) {
     // Most dictionaries have a few entries: up to kGrownByOne the array
     // grows one entry at a time, so that it ends without unused room; beyond,
     // it doubles.
     if (m_entries.size() == m_entries.capacity() && m_entries.size() < kGrownByOne)
       m_entries.reserve(m_entries.size() + 1);
-    m_entries.emplace_back(key, std::move(value), nHash);
+    m_entries.emplace_back(key, std::move(value), nHash, pFound);
     ++m_nLive;
     if (m_pIndex && m_entries.size() * 2 <= m_pIndex->size()) {
       Index(m_entries.size() - 1);
